@@ -1,0 +1,33 @@
+// Starting child programs.
+//
+// A child is looked for in the current directory, then in the directory of
+// the running program, then in PATH. It is started with an argument vector,
+// never through a shell, so no file name can inject a command.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace console {
+
+// The directory of the running program, with a final '/'.
+std::string programDirectory();
+
+// Where the program `name` would be started from, or nullopt.
+std::optional<std::string> findProgram(const std::string& name);
+
+struct ChildOutcome {
+    bool started = false;   // false: it could not be started (see `error`)
+    int exitStatus = -1;    // its exit status when it ended normally
+    int signal = 0;         // the signal that ended it, if any
+    std::string error;      // French reason it could not start
+};
+
+// Finds, starts and waits for `name` with `args` (args[0] is not included).
+// The child inherits the standard streams and the environment; `extraEnv`
+// entries ("NAME=value") are added to it.
+ChildOutcome runChild(const std::string& name, const std::vector<std::string>& args,
+                      const std::vector<std::string>& extraEnv = {});
+
+}  // namespace console

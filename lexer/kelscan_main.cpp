@@ -1,0 +1,67 @@
+// kelscan, the lexical pass: lists every token of a source with its class.
+//
+// The pattern of every pass: draw the pass window, open the source, write
+// the header of Fcompil.klq, let the scanner list the lines while the pass
+// writes its own listing, then record the outcome. An error inside the
+// scanner ends the pass from there (console::ProgramStop).
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "console/encoding.h"
+#include "console/files.h"
+#include "console/program.h"
+#include "lexer/pass_window.h"
+#include "lexer/scanner.h"
+#include "lexer/source_listing.h"
+
+namespace {
+
+constexpr const char* kTokenListing = "fscan.klq";
+
+void writeTokenLine(console::TextOutput& out, const lexer::Token& token) {
+    out.writeRaw("sem=");
+    out.write(token.sem);
+    out.writeRaw("     syn=");
+    out.writeRaw(std::to_string(token.syn));
+    out.writeRaw("\n");
+}
+
+// Opens the source named on the command line; a missing or unreadable
+// source ends the program before any result is written.
+void openSource(lexer::PassFiles& files, const std::string& name) {
+    std::optional<std::string> path = console::findExistingFile(name);
+    if (!path) console::fatalFileError(name, ENOENT);
+    if (!files.source.open(*path)) console::fatalFileError(name, errno);
+}
+
+int kelscan(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs("Programme exécuté sous klq\n", stdout);
+        return 0;
+    }
+    console::TextOutput tokens;
+    if (!tokens.create(kTokenListing)) console::fatalFileError(kTokenListing, errno);
+
+    const std::string sourceName = argv[1];
+    lexer::drawPassWindow(" Analyse lexicale en cours...", console::toInternal(sourceName));
+
+    lexer::PassFiles files;
+    files.passListing = &tokens;
+    openSource(files, sourceName);
+    files.fcompil.create(lexer::kCompilerTitle);
+
+    lexer::Scanner scanner(files);
+    scanner.nextToken(true);
+    while (scanner.token().syn != lexer::TK_FINSOURCE) {
+        writeTokenLine(tokens, scanner.token());
+        scanner.nextToken(true);
+    }
+    files.closeAll();
+    lexer::result(lexer::kSuccess);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return console::runProgram(argc, argv, kelscan); }

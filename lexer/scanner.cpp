@@ -1,0 +1,245 @@
+// The scanner: lines in, tokens out, one token ahead.
+//
+// Every branch works on the current character and its class; a line is read
+// only when the column passes the end of the line buffer, so the listing of
+// a line always precedes the tokens and the errors found in it.
+#include "lexer/scanner.h"
+
+#include <array>
+
+#include "console/encoding.h"
+#include "console/program.h"
+#include "lexer/char_class.h"
+#include "lexer/keywords.h"
+#include "lexer/pass_window.h"
+
+namespace lexer {
+
+namespace {
+
+constexpr std::string_view kLexicalHeading = " >>> Erreur Lexicale : ";
+
+// Messages of the lexical errors 1..7.
+constexpr std::array<std::string_view, 7> kLexicalMessages = {
+    "Identificateur trop long ",
+    "Constante caractère trop longue",
+    "Caractère invalide",
+    "Fin de fichier dans un commentaire : erreur fatale",
+    "Fin de fichier dans une chaine de caractères: erreur fatale",
+    "Erreur dans une constante numérique",
+    "Ligne trop longue",
+};
+
+constexpr char kEndMarker = '$';
+
+}  // namespace
+
+void PassFiles::closeAll() {
+    fcompil.close();
+    if (passListing != nullptr) passListing->close();
+}
+
+void failPass(PassFiles& files, int column, std::string_view heading, std::string_view message) {
+    files.fcompil.errorBlock(column, heading, message);
+    // The listings are complete before the outcome is recorded, so a write
+    // failure can never leave a result that says the listings are there.
+    files.closeAll();
+    result(kFailure);
+    console::stopProgram();
+}
+
+void Scanner::lexicalError(int n) {
+    std::string message = console::toInternal(kLexicalMessages.at(n - 1));
+    failPass(files_, column_, kLexicalHeading, message);
+}
+
+void Scanner::advance() {
+    column_ = static_cast<std::int16_t>(column_ + 1);
+    if (column_ <= lineLength_) {
+        current_ = line_[column_ - 1];
+        class_ = charClass(current_);
+    } else {
+        readLine();
+    }
+}
+
+void Scanner::readLine() {
+    lineNumber_ = static_cast<std::int16_t>(lineNumber_ + 1);
+    showLineNumber(lineNumber_);
+    line_ = files_.source.readLine();
+    if (line_.size() > kMaxLineBuffer) line_.resize(kMaxLineBuffer);
+    files_.fcompil.listLine(lineNumber_, line_);
+    for (char& c : line_)
+        if (c == '\t') c = ' ';
+    line_ += files_.source.atEnd() ? " $" : " ";
+    if (line_.size() > kMaxLineBuffer) line_.resize(kMaxLineBuffer);
+    linesRead_ = static_cast<std::int16_t>(linesRead_ + 1);
+    column_ = 1;
+    current_ = line_[0];
+    class_ = charClass(current_);
+    if (listing_ && files_.passListing != nullptr) {
+        files_.passListing->writeLine();
+        files_.passListing->writeLine(line_);
+        files_.passListing->writeLine();
+    }
+    if (line_.size() > kMaxAcceptedLine) lexicalError(7);
+    lineLength_ = static_cast<std::int16_t>(line_.size());
+}
+
+void Scanner::skipBlanks() {
+    while (current_ == ' ') advance();
+}
+
+void Scanner::nextToken(bool listing) {
+    listing_ = listing;
+    previous_ = token_;
+    while (!scanToken()) {
+    }
+}
+
+// Returns false when a comment was skipped: scanning then starts again with
+// an empty text.
+bool Scanner::scanToken() {
+    text_.clear();
+    skipBlanks();
+    tokenStart_ = column_;
+    switch (class_) {
+        case CC_DIGIT: scanNumber(); break;
+        case CC_LETTER: scanWord(); return true;  // stores its own text
+        case CC_DELIMITER:
+            text_ += current_;
+            token_.syn = delimiterClass(current_);
+            advance();
+            break;
+        case CC_SLASH:
+            if (!scanSlashOrComment()) return false;
+            break;
+        case CC_LESS:
+            text_ += current_;
+            token_.syn = TK_OPREL;
+            advance();
+            if (current_ == '=' || current_ == '>') {
+                text_ += current_;
+                advance();
+            }
+            break;
+        case CC_GREATER:
+            text_ += current_;
+            token_.syn = TK_OPREL;
+            advance();
+            if (current_ == '=') {
+                text_ += current_;
+                advance();
+            }
+            break;
+        case CC_COLON:
+            text_ += current_;
+            advance();
+            token_.syn = TK_DEUXPOINTS;
+            if (current_ == '=') {
+                text_ += current_;
+                token_.syn = TK_AFFECT;
+                advance();
+            }
+            break;
+        case CC_QUOTE: scanString(); break;
+        case CC_CARET:
+            text_ += current_;
+            advance();
+            token_.syn = TK_NON;
+            if (current_ == '=') {
+                text_ += current_;
+                token_.syn = TK_OPREL;
+                advance();
+            }
+            break;
+        default:
+            if (current_ != kEndMarker) lexicalError(3);
+            token_.syn = TK_FINSOURCE;  // the text keeps its previous value
+            return true;
+    }
+    token_.sem = text_;
+    return true;
+}
+
+// Only the first ten digits are kept: more is an error anyway.
+void Scanner::scanNumber() {
+    int count = 0;
+    while (class_ == CC_DIGIT) {
+        ++count;
+        if (count <= kMaxNumberDigits) text_ += current_;
+        advance();
+    }
+    if (count > kMaxNumberDigits) lexicalError(6);
+    std::size_t zeros = text_.find_first_not_of('0');
+    if (zeros == std::string::npos) zeros = text_.size() - 1;
+    text_.erase(0, zeros);
+    token_.syn = TK_CSTENUM;
+}
+
+void Scanner::scanWord() {
+    int count = 0;
+    while (class_ == CC_DIGIT || class_ == CC_LETTER) {
+        ++count;
+        if (count <= kMaxIdentifier) text_ += current_;
+        advance();
+    }
+    if (count > kMaxIdentifier) lexicalError(1);
+    std::optional<int> keyword = lookupKeyword(text_);
+    token_.sem = text_;
+    token_.syn = keyword ? kKeywords[*keyword].syn : TK_IDF;
+}
+
+// '{' and "/*" open comments (false: skipped); a lone '/' is the division.
+bool Scanner::scanSlashOrComment() {
+    if (current_ == '{') return skipBraceComment();
+    text_ += current_;
+    advance();
+    if (current_ != '*') {
+        token_.syn = TK_OPMUL;
+        return true;
+    }
+    advance();
+    for (;;) {
+        if (current_ == kEndMarker) lexicalError(4);
+        if (current_ != '*') {
+            advance();
+            continue;
+        }
+        while (current_ == '*') advance();
+        if (current_ == '/') {
+            advance();
+            return false;
+        }
+    }
+}
+
+bool Scanner::skipBraceComment() {
+    do {
+        advance();
+    } while (current_ != '}' && current_ != kEndMarker);
+    if (current_ == kEndMarker) lexicalError(4);
+    advance();
+    return false;
+}
+
+// A doubled quote stands for one; the constant may go on over several
+// lines, each line end giving one blank.
+void Scanner::scanString() {
+    int count = 0;
+    for (;;) {
+        advance();
+        if (current_ == kEndMarker) lexicalError(5);
+        if (current_ == '\'') {
+            advance();
+            if (current_ == kEndMarker) lexicalError(5);
+            if (current_ != '\'') break;
+        }
+        ++count;
+        if (count <= kMaxTokenText) text_ += current_;
+    }
+    if (count > kMaxTokenText) lexicalError(2);
+    token_.syn = TK_CSTECHAINE;
+}
+
+}  // namespace lexer

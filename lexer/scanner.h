@@ -1,0 +1,92 @@
+// The scanner of Q, shared by every compiling pass.
+//
+// It reads the source line by line, lists each line in Fcompil.klq, shows
+// its number in the pass window, and cuts the text into tokens, one per
+// call, one token ahead of the parser. Each line gets a blank appended, and
+// the last one a blank and the end marker '$'; '$' between tokens ends the
+// source, and inside a comment or string it is an end-of-file error. The
+// first lexical error writes its block into Fcompil.klq, records failure and
+// ends the pass (console::ProgramStop): there is no recovery.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/text_file.h"
+#include "lexer/source_listing.h"
+#include "lexer/token.h"
+
+namespace lexer {
+
+// The files of a running pass; the scanner and the error routines close
+// them when a pass ends on an error.
+struct PassFiles {
+    console::TextInput source;
+    SourceListing fcompil;
+    console::TextOutput* passListing = nullptr;  // fscan.klq, fsynt.klq, fsem.klq; may be null
+
+    void closeAll();
+};
+
+constexpr int kMaxLineBuffer = 125;
+constexpr int kMaxAcceptedLine = 121;  // with its suffix
+constexpr int kMaxIdentifier = 19;
+constexpr int kMaxNumberDigits = 10;
+
+class Scanner {
+public:
+    explicit Scanner(PassFiles& files) : files_(files) {}
+
+    // Scans the next token; with `listing` set, each source line read is
+    // echoed into the pass listing.
+    void nextToken(bool listing);
+
+    const Token& token() const { return token_; }
+    Token& token() { return token_; }
+    const Token& previous() const { return previous_; }
+    int tokenStartColumn() const { return tokenStart_; }
+    int column() const { return column_; }
+    char currentChar() const { return current_; }
+    bool atEndMarker() const { return current_ == '$'; }
+    int lineNumber() const { return lineNumber_; }
+    int linesRead() const { return linesRead_; }
+
+    // Writes the error block of lexical error n (1..7), records failure and
+    // ends the pass.
+    [[noreturn]] void lexicalError(int n);
+
+    PassFiles& files() { return files_; }
+
+private:
+    void advance();
+    void readLine();
+    void skipBlanks();
+    bool scanToken();  // false when a comment was skipped and scanning starts again
+    void scanNumber();
+    void scanWord();
+    bool scanSlashOrComment();
+    bool skipBraceComment();
+    void scanString();
+
+    PassFiles& files_;
+    Token token_;
+    Token previous_;
+    std::string text_;  // token text being built
+    std::string line_;  // the line buffer
+    char current_ = ' ';
+    std::uint8_t class_ = 0;
+    std::int16_t lineLength_ = 0;
+    std::int16_t column_ = 0;
+    std::int16_t tokenStart_ = 0;
+    std::int16_t lineNumber_ = 0;
+    std::int16_t linesRead_ = 0;
+    bool listing_ = false;
+};
+
+// Shared end of the error routines (lexical, syntax, semantic): writes the
+// error block, records failure, closes the pass files and ends the pass.
+[[noreturn]] void failPass(PassFiles& files, int column, std::string_view heading,
+                           std::string_view message);
+
+}  // namespace lexer

@@ -1,0 +1,80 @@
+// kelparse, the syntax pass: parses a source with the tracing parser and
+// writes the trace of rules and tokens into fsynt.klq beside the source.
+//
+// The pass follows the pattern of every pass (window, source, Fcompil.klq,
+// outcome); the parse itself runs on a thread with a large stack, so that
+// the deepest nesting the parser accepts never depends on the stack the
+// process was given. An error inside the parse ends the pass from there
+// (console::ProgramStop, carried back to this thread).
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "console/encoding.h"
+#include "console/files.h"
+#include "console/program.h"
+#include "console/terminal.h"
+#include "lexer/pass_window.h"
+#include "lexer/scanner.h"
+#include "lexer/source_listing.h"
+#include "parser/large_stack.h"
+#include "parser/trace_file.h"
+#include "parser/tracing_parser.h"
+
+namespace {
+
+constexpr std::string_view kPassTitle = " Analyse syntaxique en cours...";
+
+// Opens the source named on the command line (in any case when the exact
+// name does not exist); a missing or unreadable source ends the program
+// before any result is written. Returns the path opened.
+std::string openSource(lexer::PassFiles& files, const std::string& name) {
+    std::optional<std::string> path = console::findExistingFile(name);
+    if (!path) console::fatalFileError(name, ENOENT);
+    if (!files.source.open(*path)) console::fatalFileError(name, errno);
+    return *path;
+}
+
+// The trace could not be created: say why in the pass window and record
+// failure. The message gets a row of its own under the labels; written at
+// the cursor it would run on from "Principal".
+void reportTraceFailure(int err) {
+    console::Screen& screen = console::Terminal::open().screen();
+    screen.gotoXY(5, 11);
+    screen.writeLine(console::toInternal(parser::traceCreationFailure(err)));
+    lexer::result(lexer::kFailure);
+}
+
+int kelparse(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs("Programme exécuté sous KELMAR-Q\n", stdout);
+        return 0;
+    }
+    const std::string sourceName = argv[1];
+    lexer::drawPassWindow(kPassTitle, console::toInternal(sourceName));
+
+    lexer::PassFiles files;
+    const std::string sourcePath = openSource(files, sourceName);
+    console::TextOutput trace;
+    if (!trace.create(parser::traceFilePath(sourcePath))) {
+        reportTraceFailure(errno);
+        return 0;
+    }
+    files.passListing = &trace;
+    files.fcompil.create(lexer::kParserTitle);
+
+    lexer::Scanner scanner(files);
+    parser::TracingParser tracingParser(scanner, trace);
+    parser::runWithLargeStack([&tracingParser] {
+        tracingParser.readFirstToken();
+        tracingParser.parseProgram();
+    });
+    files.closeAll();
+    lexer::result(lexer::kSuccess);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return console::runProgram(argc, argv, kelparse); }

@@ -1,0 +1,183 @@
+// Expressions of Q.
+//
+// An expression holds at most one relational operator; a sign is accepted
+// before its first term only. Every way back into an expression (a
+// parenthesis, NON, the arguments of a call or of a predefined function)
+// goes through factor or predefinedFunction, which hold the nesting guard.
+#include "parser/nesting.h"
+#include "parser/tracing_parser.h"
+
+namespace parser {
+
+using namespace lexer;
+
+namespace {
+
+// The classes that can start a term.
+bool startsTerm(std::uint8_t syn) {
+    switch (syn) {
+    case TK_IDF:
+    case TK_CSTENUM:
+    case TK_CSTECHAINE:
+    case TK_FONC_IDF:
+    case TK_PAROUV:
+    case TK_NON:
+    case TK_CSTELOG:
+    case TK_FONC_EXP:
+    case TK_ELEMENT:
+    case TK_FONC_EXP2:
+    case TK_NIL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// <Exp> ::= <Exps>[ ~< / <= / > / >= / = / <>~ <Exps>]
+void TracingParser::expression() {
+    writeRule(Rule::Expression);
+    simpleExpression();
+    if (at(TK_OPREL)) {
+        accept();
+        simpleExpression();
+    }
+}
+
+// <Exp> {, <Exp> }*  (no rule text)
+void TracingParser::expressionList() {
+    expression();
+    while (at(TK_VIRGULE)) {
+        accept();
+        expression();
+    }
+}
+
+// <Exps> ::= [~+/-~] <Terme> { ~+/-/OU~ <Terme> }*  / <Terme> { ~+/-/OU~ <Terme> }*
+void TracingParser::simpleExpression() {
+    writeRule(Rule::SimpleExpression);
+    if (!startsTerm(scanner_.token().syn)) {
+        if (!at(TK_OPADD)) fail(11);
+        accept();  // the leading sign
+    }
+    term();
+    while (at(TK_OPADD)) {
+        accept();
+        term();
+    }
+}
+
+// <Terme> ::= <Facteur>{ ~*/Et//~ <Facteur>}*
+void TracingParser::term() {
+    writeRule(Rule::Term);
+    factor();
+    while (at(TK_OPMUL)) {
+        accept();
+        factor();
+    }
+}
+
+// <Facteur> ::= Idf / Idf ( <Exp> { , <Exp> }* ) / Constante numérique
+//             / Constante chaine de caractères / ( <Exp> ) / NON <Facteur>
+//             / Constante logique / Fonction prédéfinie / NIL
+void TracingParser::factor() {
+    NestingGuard level(depth_, scanner_);
+    switch (scanner_.token().syn) {
+    case TK_IDF:
+        identifierFactor();
+        return;
+    case TK_CSTENUM:
+        writeRule(Rule::FactorNumber);
+        accept();
+        return;
+    case TK_CSTECHAINE:
+        writeRule(Rule::FactorString);
+        accept();
+        return;
+    case TK_PAROUV:
+        writeRule(Rule::FactorParenthesis);
+        accept();
+        expression();
+        expect(TK_PARFERM, 3);
+        return;
+    case TK_NON:
+        writeRule(Rule::FactorNon);
+        accept();
+        factor();
+        return;
+    case TK_CSTELOG:
+        writeRule(Rule::FactorLogical);
+        accept();
+        return;
+    case TK_FONC_EXP:
+    case TK_FONC_IDF:
+    case TK_ELEMENT:
+    case TK_FONC_EXP2:
+        writeRule(Rule::FactorPredefined);
+        predefinedFunction();
+        return;
+    case TK_NIL:
+        writeRule(Rule::FactorNil);
+        accept();
+        return;
+    default:
+        expect(TK_IDF, kNoMessage);
+    }
+}
+
+// <Facteur> ::= Idf ( <Exp> { , <Exp> }* )  /  Idf
+// The rule is known only once the token after the identifier is seen.
+void TracingParser::identifierFactor() {
+    accept();
+    if (!at(TK_PAROUV)) {
+        writeRule(Rule::FactorIdf);
+        return;
+    }
+    writeRule(Rule::FactorCall);
+    accept();
+    expressionList();
+    expect(TK_PARFERM, 3);
+}
+
+// Fonction prédéfinie ::= FONC_IDF ( Idf ) / ELEMENT ( <Fonction prédéfinie> [ <Exp> {, <Exp>}* ] )
+//                       / FONC_EXP2 ( <Exp> , <Exp> ) / FONC_EXP ( <Exp> ) / Idf
+// (no rule text; an identifier stands here for the object of ELEMENT)
+void TracingParser::predefinedFunction() {
+    NestingGuard level(depth_, scanner_);
+    switch (scanner_.token().syn) {
+    case TK_FONC_IDF:
+        accept();
+        expect(TK_PAROUV, 1);
+        expect(TK_IDF, 7);
+        expect(TK_PARFERM, 3);
+        return;
+    case TK_ELEMENT:
+        accept();
+        expect(TK_PAROUV, 1);
+        predefinedFunction();
+        expect(TK_CROCHOUV, 17);
+        expressionList();
+        expect(TK_CROCHFERM, 18);
+        expect(TK_PARFERM, 3);
+        return;
+    case TK_FONC_EXP2:
+        accept();
+        expect(TK_PAROUV, 1);
+        expression();
+        expect(TK_VIRGULE, 6);
+        expression();
+        expect(TK_PARFERM, 3);
+        return;
+    case TK_FONC_EXP:
+        accept();
+        expect(TK_PAROUV, 1);
+        expression();
+        expect(TK_PARFERM, 3);
+        return;
+    default:
+        expect(TK_IDF, kNoMessage);
+    }
+}
+
+}  // namespace parser

@@ -1,0 +1,1 @@
+DEBUT 5 := 1 FIN

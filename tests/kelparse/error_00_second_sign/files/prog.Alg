@@ -1,0 +1,1 @@
+DEBUT x := -a + -b FIN

@@ -1,0 +1,1 @@
+DEBUT x := (1 FIN

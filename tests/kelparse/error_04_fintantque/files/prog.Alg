@@ -1,0 +1,1 @@
+DEBUT TANTQUE a x := 1 FIN

@@ -1,0 +1,1 @@
+DEBUT SI a : x := 1 FIN

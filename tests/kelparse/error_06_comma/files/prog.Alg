@@ -1,0 +1,1 @@
+DEBUT POUR i := 1 10 FPOUR FIN

@@ -1,0 +1,1 @@
+DEBUT LIRE(1) FIN

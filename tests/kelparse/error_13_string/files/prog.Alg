@@ -1,0 +1,1 @@
+DEBUT CREER_MCAR(m, [x]) FIN

@@ -1,0 +1,2 @@
+DEBUT FIN;
+x := 1

@@ -1,0 +1,1 @@
+DEBUT x := ELEMENT(t[1) FIN

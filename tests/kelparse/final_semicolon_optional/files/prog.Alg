@@ -1,0 +1,1 @@
+SOIT x UN ENTIER; DEBUT x := 1 FIN;

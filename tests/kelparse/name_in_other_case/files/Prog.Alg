@@ -1,0 +1,1 @@
+DEBUT LIRE(x) FIN

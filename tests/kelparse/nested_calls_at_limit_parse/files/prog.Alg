@@ -1,0 +1,54 @@
+DEBUT
+  x := f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( f( 
+  f( f( f( f( f( f( f( 1 ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+  ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) 
+FIN

@@ -1,0 +1,2 @@
+soit Ã©tÃ© : chaine;
+debut x := 'cafÃ© ‚té' fin

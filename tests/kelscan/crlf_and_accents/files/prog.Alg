@@ -1,0 +1,2 @@
+soit ete : chaine;
+debut x := 'cafÃ© ‚té â‚¬' fin

@@ -1,0 +1,3 @@
+debut
+fin
+

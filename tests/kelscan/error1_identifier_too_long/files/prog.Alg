@@ -1,0 +1,2 @@
+x := abcdefghijklmnopqrs
+y := abcdefghijklmnopqrst + 1

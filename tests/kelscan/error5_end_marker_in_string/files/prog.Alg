@@ -1,0 +1,1 @@
+ecrire('prix en $')

@@ -1,0 +1,4 @@
+soit x un entier;
+debut
+  x := 1 @ 2
+fin

@@ -1,0 +1,2 @@
+soit x un entier;
+debut x := 007 fin

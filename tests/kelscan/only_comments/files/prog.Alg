@@ -1,0 +1,3 @@
+{ un commentaire }
+/* un autre
+   sur deux lignes **/

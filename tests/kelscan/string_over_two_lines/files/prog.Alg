@@ -1,0 +1,2 @@
+ecrire('debut
+   fin')
