@@ -114,45 +114,11 @@ bool Scanner::scanToken() {
         case CC_SLASH:
             if (!scanSlashOrComment()) return false;
             break;
-        case CC_LESS:
-            text_ += current_;
-            token_.syn = TK_OPREL;
-            advance();
-            if (current_ == '=' || current_ == '>') {
-                text_ += current_;
-                advance();
-            }
-            break;
-        case CC_GREATER:
-            text_ += current_;
-            token_.syn = TK_OPREL;
-            advance();
-            if (current_ == '=') {
-                text_ += current_;
-                advance();
-            }
-            break;
-        case CC_COLON:
-            text_ += current_;
-            advance();
-            token_.syn = TK_DEUXPOINTS;
-            if (current_ == '=') {
-                text_ += current_;
-                token_.syn = TK_AFFECT;
-                advance();
-            }
-            break;
+        case CC_LESS: scanOperator(TK_OPREL, "=>", TK_OPREL); break;
+        case CC_GREATER: scanOperator(TK_OPREL, "=", TK_OPREL); break;
+        case CC_COLON: scanOperator(TK_DEUXPOINTS, "=", TK_AFFECT); break;
         case CC_QUOTE: scanString(); break;
-        case CC_CARET:
-            text_ += current_;
-            advance();
-            token_.syn = TK_NON;
-            if (current_ == '=') {
-                text_ += current_;
-                token_.syn = TK_OPREL;
-                advance();
-            }
-            break;
+        case CC_CARET: scanOperator(TK_NON, "=", TK_OPREL); break;
         default:
             if (current_ != kEndMarker) lexicalError(3);
             token_.syn = TK_FINSOURCE;  // the text keeps its previous value
@@ -160,6 +126,19 @@ bool Scanner::scanToken() {
     }
     token_.sem = text_;
     return true;
+}
+
+// An operator of one character, or of two when the next character is one
+// of `seconds`: < <= <>, > >=, # #=, : :=, ^ ^=.
+void Scanner::scanOperator(TokenClass single, std::string_view seconds, TokenClass pair) {
+    text_ += current_;
+    token_.syn = single;
+    advance();
+    if (seconds.find(current_) != std::string_view::npos) {
+        text_ += current_;
+        token_.syn = pair;
+        advance();
+    }
 }
 
 // Only the first ten digits are kept: more is an error anyway.

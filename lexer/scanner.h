@@ -63,6 +63,7 @@ private:
     void readLine();
     void skipBlanks();
     bool scanToken();  // false when a comment was skipped and scanning starts again
+    void scanOperator(TokenClass single, std::string_view seconds, TokenClass pair);
     void scanNumber();
     void scanWord();
     bool scanSlashOrComment();

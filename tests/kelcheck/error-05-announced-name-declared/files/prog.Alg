@@ -1,0 +1,3 @@
+SOIT x : ENTIER; x : ACTION;
+DEBUT
+FIN

@@ -1,0 +1,3 @@
+SOIT a, a : ENTIER;
+DEBUT
+FIN

@@ -1,0 +1,4 @@
+SOIT n : ENTIER;
+DEBUT
+  SI n ECRIRE(n) FSI
+FIN

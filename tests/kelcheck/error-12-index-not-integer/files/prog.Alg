@@ -1,0 +1,4 @@
+SOIT t : TABLEAU(5);
+DEBUT
+  ECRIRE(ELEMENT(t['a']))
+FIN

@@ -1,0 +1,4 @@
+SOIT n : ENTIER; b : BOOLEEN;
+DEBUT
+  b := n = 'x'
+FIN

@@ -1,0 +1,4 @@
+SOIT b : BOOLEEN;
+DEBUT
+  b := b * b
+FIN

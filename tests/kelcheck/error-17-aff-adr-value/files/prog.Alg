@@ -1,0 +1,4 @@
+SOIT p : LISTE; n : ENTIER;
+DEBUT
+  AFF_ADR(p, n)
+FIN

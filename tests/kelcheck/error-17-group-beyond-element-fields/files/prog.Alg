@@ -1,0 +1,4 @@
+SOIT v : VECTEUR(2) DE (ENTIER, CHAINE);
+DEBUT
+  INIT_VECTEUR(v, [[1, 'a', 2]])
+FIN

@@ -1,0 +1,4 @@
+SOIT v : VECTEUR(2);
+DEBUT
+  INIT_VECTEUR(v, [[1, 2]])
+FIN

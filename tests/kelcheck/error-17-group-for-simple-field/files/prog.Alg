@@ -1,0 +1,4 @@
+SOIT s : (ENTIER, CHAINE);
+DEBUT
+  INIT_STRUCT(s, [1, ['a']])
+FIN

@@ -1,0 +1,4 @@
+SOIT n : ENTIER;
+DEBUT
+  CREER_LISTE(n, [1])
+FIN

@@ -1,0 +1,4 @@
+SOIT s : (ENTIER, CHAINE); b : BOOLEEN;
+DEBUT
+  AFF_STRUCT(s, 2, b)
+FIN

@@ -1,0 +1,4 @@
+SOIT i : ENTIER;
+DEBUT
+  POUR i := 'a', 10 FPOUR
+FIN

@@ -1,0 +1,4 @@
+SOIT s : CHAINE;
+DEBUT
+  s := CARACT(s, 'a')
+FIN

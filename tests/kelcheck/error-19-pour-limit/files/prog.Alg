@@ -1,0 +1,4 @@
+SOIT i : ENTIER;
+DEBUT
+  POUR i := 1, 'z' FPOUR
+FIN

@@ -1,0 +1,4 @@
+SOIT t : TABLEAU(3, 3);
+DEBUT
+  AFF_ELEMENT(t[1], 2)
+FIN

@@ -1,0 +1,4 @@
+SOIT t : VECTEUR(3);
+DEBUT
+  ECRIRE(ELEMENT(t[1, 2]))
+FIN

@@ -1,0 +1,4 @@
+SOIT f : FICHIER DE ENTIER BUFFER b;
+DEBUT
+  OUVRIR(f, 'data.txt', 'X')
+FIN

@@ -1,0 +1,4 @@
+SOIT l : LISTE;
+DEBUT
+  LIRE(l)
+FIN

@@ -1,0 +1,4 @@
+SOIT n : ENTIER;
+DEBUT
+  ECRIRE(STRUCT(n, 1))
+FIN

@@ -1,0 +1,4 @@
+SOIT s : (ENTIER, CHAINE); k : ENTIER;
+DEBUT
+  ECRIRE(STRUCT(s, k))
+FIN

@@ -1,0 +1,3 @@
+SOIT a : ACTION; a : ACTION;
+DEBUT
+FIN

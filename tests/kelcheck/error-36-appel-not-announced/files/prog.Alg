@@ -1,0 +1,3 @@
+DEBUT
+  APPEL p
+FIN

@@ -1,0 +1,6 @@
+SOIT a, b : ACTION;
+DEBUT
+FIN
+ACTION a;
+DEBUT
+FIN

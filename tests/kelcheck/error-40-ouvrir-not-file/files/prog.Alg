@@ -1,0 +1,4 @@
+SOIT n : ENTIER;
+DEBUT
+  OUVRIR(n, 'x', 'N')
+FIN

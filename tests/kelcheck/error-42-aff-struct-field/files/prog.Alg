@@ -1,0 +1,4 @@
+SOIT s : (ENTIER); x : ENTIER;
+DEBUT
+  AFF_STRUCT(s, 2, x)
+FIN

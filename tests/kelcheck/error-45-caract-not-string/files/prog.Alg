@@ -1,0 +1,4 @@
+SOIT n : ENTIER;
+DEBUT
+  ECRIRE(CARACT(n, 1))
+FIN

@@ -1,0 +1,3 @@
+SOIT t : TABLEAU(0);
+DEBUT
+FIN

@@ -1,0 +1,8 @@
+SOIT a : ACTION; n : ENTIER;
+DEBUT
+  APPEL a
+FIN
+ACTION a;
+DEBUT
+  n := VRAI
+FIN

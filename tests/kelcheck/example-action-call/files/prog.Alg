@@ -1,0 +1,1 @@
+SOIT a : ACTION; x : ENTIER; DEBUT APPEL a(x) FIN ACTION a(p); SOIT p : ENTIER; DEBUT p := p + 1 FIN

@@ -1,0 +1,1 @@
+SOIT n : ENTIER; DEBUT n := 5 FIN

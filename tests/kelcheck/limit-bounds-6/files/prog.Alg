@@ -1,0 +1,3 @@
+SOIT t : TABLEAU(2,2,2,2,2,2);
+DEBUT
+FIN

@@ -1,0 +1,48 @@
+SOIT n, k : ENTIER; b : BOOLEEN; c : CAR; s : CHAINE;
+  l, q : LISTE; ls UNE LISTE DE STRUCTURE(ENTIER, CHAINE);
+  mc UNE MACHINE_CAR; mn UNE MACHINE_NOMBRE;
+  t UN TABLEAU(3, 2) DE ENTIER; v UN VECTEUR(2) DE (ENTIER, CHAINE);
+  st UNE STRUCTURE(ENTIER, VECTEUR(3) DE CAR);
+  f UN FICHIER DE (ENTIER, CHAINE) ENTETE(ENTIER, CHAINE) BUFFER r;
+DEBUT
+  ALLOUER(l);
+  AFF_ADR(l, NIL);
+  AFF_ADR(q, l);
+  AFF_VAL(l, n);
+  n := VALEUR(l);
+  q := SUIVANT(l);
+  b := l = NIL;
+  LIBERER(l);
+  CREER_LISTE(l, [1, 2, 3]);
+  CREER_LISTE(ls, [[1, 'a'], [2, 'b']]);
+  INIT_TABLEAU(t, [1, 2, 3, 4, 5, 6]);
+  INIT_VECTEUR(v, [[1, 'x'], [2, 'y']]);
+  AFF_ELEMENT(t[1, 2], 7);
+  n := ELEMENT(t[n, 1]);
+  INIT_STRUCT(st, [5, ['a', 'b']]);
+  AFF_STRUCT(st, 1, n);
+  n := STRUCT(st, 1);
+  CREER_MCAR(mc, ['texte']);
+  LIRECAR(mc, c);
+  n := NBRCAR(mc);
+  CREER_MNOMBRE(mn, [1, 2]);
+  LIRENOMBRE(mn, n);
+  n := NBRNOMBRE(mn);
+  s := CARACT(s, 1) + c;
+  n := LONGCHAINE(s);
+  s := ALEACHAINE(5);
+  n := ALEANOMBRE(100);
+  OUVRIR(f, 'data.txt', 'N');
+  LIRESEQ(f, r);
+  ECRIRESEQ(f, r);
+  RAJOUTER(f, r);
+  LIREDIR(f, r, 1);
+  ECRIREDIR(f, r, 2);
+  AFF_ENTETE(f, 2, 'nom');
+  n := ENTETE(f, 1);
+  b := FINFICH(f);
+  n := ALLOC_BLOC(f);
+  FERMER(f);
+  LIRE(n, s, t, st);
+  ECRIRE('n = ', n, b)
+FIN

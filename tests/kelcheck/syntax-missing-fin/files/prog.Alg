@@ -1,0 +1,3 @@
+SOIT n : ENTIER;
+DEBUT
+  n := 1

@@ -1,0 +1,3 @@
+DEBUT
+FIN
+x := 1
