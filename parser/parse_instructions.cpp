@@ -233,13 +233,7 @@ void TracingParser::procIdfIdfInstruction() {
 void TracingParser::procExp3Instruction() {
     accept();
     writeRule(Rule::ProcExp3);
-    expect(TK_PAROUV, 1);
-    expression();
-    expect(TK_VIRGULE, 6);
-    expression();
-    expect(TK_VIRGULE, 6);
-    expression();
-    expect(TK_PARFERM, 3);
+    threeExpressionArguments();
 }
 
 // <Is> ::= OUVRIR ( Idf, Chaine, Chaine )
@@ -247,6 +241,11 @@ void TracingParser::procExp3Instruction() {
 void TracingParser::openInstruction() {
     writeRule(Rule::Ouvrir);
     accept();
+    threeExpressionArguments();
+}
+
+// ( <Exp> , <Exp> , <Exp> )
+void TracingParser::threeExpressionArguments() {
     expect(TK_PAROUV, 1);
     expression();
     expect(TK_VIRGULE, 6);

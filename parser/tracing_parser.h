@@ -76,6 +76,7 @@ private:
     void procIdfIdfInstruction();
     void procExp3Instruction();
     void openInstruction();
+    void threeExpressionArguments();
     void assignment();
 
     // Expressions (parse_expressions.cpp).
