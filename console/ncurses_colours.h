@@ -19,12 +19,21 @@ struct CellLook {
 
 class ColourMap {
 public:
-    // Starts colour and creates the pairs; run once curses is up.
+    // Starts colour; run once curses is up.
     void init();
-    const CellLook& look(std::uint8_t attribute) const { return looks_[attribute]; }
+    // How an attribute is drawn; creates its colour pair on first use.
+    const CellLook& look(std::uint8_t attribute);
 
 private:
+    enum class Depth { None, Eight, Sixteen };
+    CellLook resolve(std::uint8_t attribute);
+    short pairFor(int fore, int back);
+
+    Depth depth_ = Depth::None;
     std::array<CellLook, 256> looks_{};
+    std::array<bool, 256> resolved_{};
+    std::array<short, 16 * 8> pairs_{};  // curses pair of (text colour, background), 0: none yet
+    int nextPair_ = 1;
 };
 
 }  // namespace console::detail

@@ -119,7 +119,7 @@ private:
 
     SCREEN* curses_ = nullptr;
     termios savedModes_{};          // the terminal as we found it, for the signal path
-    ColourMap colours_;
+    ColourMap colours_;             // pairs made on first use
     KeyReader reader_{STDIN_FILENO};
     int wakePipe_[2] = {-1, -1};
     Cell drawn_[kScreenHeight][kScreenWidth];  // what the real terminal shows

@@ -49,7 +49,6 @@ public:
         for (int i = 0; i < width; ++i) v |= static_cast<std::uint32_t>(byte()) << (8 * i);
         return v;
     }
-    std::size_t position() const { return pos_; }
 
 private:
     std::string_view bytes_;

@@ -30,8 +30,9 @@ using testing::TempDir;
     } while (0)
 
 // Runs `program` in a child process whose standard input holds `input` and
-// whose standard output goes to `output`; returns its exit status (0 when
-// every check passed, else the line of the failed one, modulo 250).
+// whose standard output goes to `output` (standard error to `output`.err);
+// returns its exit status (0 when every check passed, else the line of the
+// failed one, modulo 250).
 int runForked(const std::string& input, const std::string& output, const std::function<void()>& program) {
     int fds[2];
     if (::pipe(fds) != 0) return -1;
@@ -42,6 +43,8 @@ int runForked(const std::string& input, const std::string& output, const std::fu
         ::dup2(fds[0], STDIN_FILENO);
         const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(out, STDOUT_FILENO);
+        const int err = ::open((output + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(err, STDERR_FILENO);
         program();
         Terminal::close();
         ::_exit(0);
@@ -78,6 +81,15 @@ TEST(HeadlessTerminal, KeysAreReadOneByteAtATimeSoAChildGetsTheRest) {
     EXPECT_EQ(screenLine(dump, 1), "ab et flèche" + std::string(68, ' '));
     EXPECT_EQ(screenLine(dump, 25), std::string(80, ' '));
     EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 25);
+}
+
+TEST(HeadlessTerminal, ADumpThatCannotBeWrittenIsSaidOnStandardError) {
+    TempDir dir;
+    ::setenv("KELMAR_SCREEN", (dir / "missing/screen").c_str(), 1);
+    const int status = runForked("", dir / "out", [] { Terminal::open().screen().write("x"); });
+    ::unsetenv("KELMAR_SCREEN");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile(dir / "out.err"), "kelmar-q: " + (dir / "missing/screen") + ": fichier introuvable\n");
 }
 
 TEST(HeadlessTerminal, WaitForEnterIgnoresOtherKeysAndReturnsAtTheEnd) {

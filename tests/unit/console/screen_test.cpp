@@ -307,7 +307,7 @@ TEST(Screen, ABadImageIsRefusedAndChangesNothing) {
         EXPECT_EQ(s.serialize(), before) << c.what;
     }
     Screen s;
-    EXPECT_TRUE(s.deserialize(resealed(good))) << "the forging helper itself";
+    EXPECT_TRUE(s.deserialize(resealed(good))) << "the forged image without a fault";
 }
 
 }  // namespace
