@@ -6,6 +6,10 @@
 // 255 becomes '?') and takes any byte that is not part of valid UTF-8 as one
 // character of code page 850, the encoding of sources saved on the old
 // system. Writing encodes each internal byte as the UTF-8 of its code point.
+//
+// Literals in the code are UTF-8 like every outside text: a message with an
+// accented letter goes through toInternal before it is handed to
+// Screen::write or TextOutput::write, which both take internal text.
 #pragma once
 
 #include <cstdint>
