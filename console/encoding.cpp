@@ -34,18 +34,27 @@ Decoded decodeAt(std::string_view s, std::size_t pos) {
     return {length, cp};
 }
 
+// How many bytes from `pos` on are ASCII, the same inside and outside:
+// those are copied as one run.
+std::size_t asciiRun(std::string_view s, std::size_t pos) {
+    std::size_t end = pos;
+    while (end < s.size() && static_cast<std::uint8_t>(s[end]) < 0x80) ++end;
+    return end - pos;
+}
+
 }  // namespace
 
 void appendInternal(std::string& out, std::string_view outside) {
     out.reserve(out.size() + outside.size());
     std::size_t pos = 0;
     while (pos < outside.size()) {
-        const auto byte = static_cast<std::uint8_t>(outside[pos]);
-        if (byte < 0x80) {
-            out.push_back(static_cast<char>(byte));
-            ++pos;
+        const std::size_t ascii = asciiRun(outside, pos);
+        if (ascii > 0) {
+            out.append(outside.substr(pos, ascii));
+            pos += ascii;
             continue;
         }
+        const auto byte = static_cast<std::uint8_t>(outside[pos]);
         const Decoded d = decodeAt(outside, pos);
         if (d.length == 0) {
             out.push_back(static_cast<char>(cp850ToLatin1(byte)));
@@ -84,7 +93,16 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 void appendUtf8(std::string& out, std::string_view internal) {
     out.reserve(out.size() + internal.size());
-    for (char c : internal) appendUtf8(out, static_cast<char32_t>(static_cast<std::uint8_t>(c)));
+    std::size_t pos = 0;
+    while (pos < internal.size()) {
+        const std::size_t ascii = asciiRun(internal, pos);
+        out.append(internal.substr(pos, ascii));
+        pos += ascii;
+        if (pos < internal.size()) {
+            appendUtf8(out, static_cast<char32_t>(static_cast<std::uint8_t>(internal[pos])));
+            ++pos;
+        }
+    }
 }
 
 std::string toUtf8(std::string_view internal) {

@@ -19,12 +19,15 @@ namespace {
 
 constexpr const char* kTokenListing = "fscan.klq";
 
-void writeTokenLine(console::TextOutput& out, const lexer::Token& token) {
-    out.writeRaw("sem=");
-    out.write(token.sem);
-    out.writeRaw("     syn=");
-    out.writeRaw(std::to_string(token.syn));
-    out.writeRaw("\n");
+// One line per token, composed whole: the listing has a line per token of
+// the source, so this is the pass's inner loop.
+void writeTokenLine(console::TextOutput& out, const lexer::Token& token, std::string& line) {
+    line.assign("sem=");
+    console::appendUtf8(line, token.sem);
+    line.append("     syn=");
+    line.append(std::to_string(token.syn));
+    line.push_back('\n');
+    out.writeRaw(line);
 }
 
 // Opens the source named on the command line; a missing or unreadable
@@ -52,9 +55,10 @@ int kelscan(int argc, char** argv) {
     files.fcompil.create(lexer::kCompilerTitle);
 
     lexer::Scanner scanner(files);
+    std::string line;
     scanner.nextToken(true);
     while (scanner.token().syn != lexer::TK_FINSOURCE) {
-        writeTokenLine(tokens, scanner.token());
+        writeTokenLine(tokens, scanner.token(), line);
         scanner.nextToken(true);
     }
     files.closeAll();
