@@ -5,30 +5,17 @@
 // a line always precedes the tokens and the errors found in it.
 #include "lexer/scanner.h"
 
-#include <array>
 
 #include "console/encoding.h"
 #include "console/program.h"
 #include "lexer/char_class.h"
 #include "lexer/keywords.h"
+#include "lexer/lexical_error.h"
 #include "lexer/pass_window.h"
 
 namespace lexer {
 
 namespace {
-
-constexpr std::string_view kLexicalHeading = " >>> Erreur Lexicale : ";
-
-// Messages of the lexical errors 1..7.
-constexpr std::array<std::string_view, 7> kLexicalMessages = {
-    "Identificateur trop long ",
-    "Constante caractère trop longue",
-    "Caractère invalide",
-    "Fin de fichier dans un commentaire : erreur fatale",
-    "Fin de fichier dans une chaine de caractères: erreur fatale",
-    "Erreur dans une constante numérique",
-    "Ligne trop longue",
-};
 
 constexpr char kEndMarker = '$';
 
@@ -48,10 +35,7 @@ void failPass(PassFiles& files, int column, std::string_view heading, std::strin
     console::stopProgram();
 }
 
-void Scanner::lexicalError(int n) {
-    std::string message = console::toInternal(kLexicalMessages.at(n - 1));
-    failPass(files_, column_, kLexicalHeading, message);
-}
+void Scanner::lexicalError(int n) { lexer::lexicalError(files_, column_, n); }
 
 void Scanner::advance() {
     column_ = static_cast<std::int16_t>(column_ + 1);
@@ -82,7 +66,7 @@ void Scanner::readLine() {
         files_.passListing->writeLine(line_);
         files_.passListing->writeLine();
     }
-    if (line_.size() > kMaxAcceptedLine) lexicalError(7);
+    if (line_.size() > kMaxAcceptedLine) lexicalError(kLineTooLong);
     lineLength_ = static_cast<std::int16_t>(line_.size());
 }
 
@@ -120,7 +104,7 @@ bool Scanner::scanToken() {
         case CC_QUOTE: scanString(); break;
         case CC_CARET: scanOperator(TK_NON, "=", TK_OPREL); break;
         default:
-            if (current_ != kEndMarker) lexicalError(3);
+            if (current_ != kEndMarker) lexicalError(kInvalidCharacter);
             token_.syn = TK_FINSOURCE;  // the text keeps its previous value
             return true;
     }
@@ -149,7 +133,7 @@ void Scanner::scanNumber() {
         if (count <= kMaxNumberDigits) text_ += current_;
         advance();
     }
-    if (count > kMaxNumberDigits) lexicalError(6);
+    if (count > kMaxNumberDigits) lexicalError(kNumberTooLong);
     std::size_t zeros = text_.find_first_not_of('0');
     if (zeros == std::string::npos) zeros = text_.size() - 1;
     text_.erase(0, zeros);
@@ -163,7 +147,7 @@ void Scanner::scanWord() {
         if (count <= kMaxIdentifier) text_ += current_;
         advance();
     }
-    if (count > kMaxIdentifier) lexicalError(1);
+    if (count > kMaxIdentifier) lexicalError(kIdentifierTooLong);
     std::optional<int> keyword = lookupKeyword(text_);
     token_.sem = text_;
     token_.syn = keyword ? kKeywords[*keyword].syn : TK_IDF;
@@ -180,7 +164,7 @@ bool Scanner::scanSlashOrComment() {
     }
     advance();
     for (;;) {
-        if (current_ == kEndMarker) lexicalError(4);
+        if (current_ == kEndMarker) lexicalError(kEndInComment);
         if (current_ != '*') {
             advance();
             continue;
@@ -197,7 +181,7 @@ bool Scanner::skipBraceComment() {
     do {
         advance();
     } while (current_ != '}' && current_ != kEndMarker);
-    if (current_ == kEndMarker) lexicalError(4);
+    if (current_ == kEndMarker) lexicalError(kEndInComment);
     advance();
     return false;
 }
@@ -208,16 +192,16 @@ void Scanner::scanString() {
     int count = 0;
     for (;;) {
         advance();
-        if (current_ == kEndMarker) lexicalError(5);
+        if (current_ == kEndMarker) lexicalError(kEndInString);
         if (current_ == '\'') {
             advance();
-            if (current_ == kEndMarker) lexicalError(5);
+            if (current_ == kEndMarker) lexicalError(kEndInString);
             if (current_ != '\'') break;
         }
         ++count;
         if (count <= kMaxTokenText) text_ += current_;
     }
-    if (count > kMaxTokenText) lexicalError(2);
+    if (count > kMaxTokenText) lexicalError(kStringTooLong);
     token_.syn = TK_CSTECHAINE;
 }
 

@@ -1,0 +1,4 @@
+debut
+  { le cœur du calcul }
+  x := 1
+fin

@@ -1,0 +1,5 @@
+ 
+   DEBUT
+      X := 1
+   FIN
+  { fin } 

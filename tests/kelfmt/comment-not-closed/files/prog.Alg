@@ -1,0 +1,2 @@
+debut x := 1 fin
+{ pas de fin

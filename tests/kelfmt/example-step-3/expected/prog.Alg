@@ -1,0 +1,7 @@
+ 
+   SOIT
+      X UN ENTIER ;
+     
+   DEBUT
+      X := 1
+   FIN

@@ -1,0 +1,1 @@
+soit x un entier; debut x := 1 fin

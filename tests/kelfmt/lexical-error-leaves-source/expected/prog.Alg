@@ -1,0 +1,3 @@
+debut
+  un_identificateur_long := 1
+fin

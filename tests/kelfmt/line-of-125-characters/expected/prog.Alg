@@ -1,0 +1,7 @@
+ 
+   DEBUT
+       X := 1
+   FIN
+   ACTION A DEBUT
+      
+   FIN

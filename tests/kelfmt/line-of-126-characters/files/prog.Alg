@@ -1,0 +1,3 @@
+debut
+  x := 1                                                                                                                     ;
+fin

@@ -1,0 +1,4 @@
+ 
+   DEBUT
+       X := 1
+   FIN

@@ -1,0 +1,2 @@
+soit x un entier;
+debut si x = 0 : x := 1 fsi fin

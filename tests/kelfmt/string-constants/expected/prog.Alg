@@ -1,0 +1,5 @@
+ 
+   DEBUT
+      ECRIRE ( 'l''arbre' , '' , '''' , 'sur deux lignes' ) ;
+      X := 7 + 0
+   FIN

@@ -1,0 +1,5 @@
+debut
+  ecrire('l''arbre', '', '''', 'sur
+deux lignes');
+  x := 007 + 000
+fin

@@ -1,0 +1,4 @@
+ 
+   DEBUT
+       ECRIRE ( Double ( 2 ) )
+   FIN

@@ -1,0 +1,2 @@
+debut ecrire(double(2)) fin
+fonction double(x) entier debut double := 2 * x fin
