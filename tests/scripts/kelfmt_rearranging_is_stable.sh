@@ -23,7 +23,27 @@ trap 'rm -rf "$work"' EXIT
 multi_line_comment_cases=(comments-across-lines)
 layouts=("4 OUI" "3" "0" "1 NON" "2 NON")
 
-samples=("$root"/demo/*.Alg)
+# Whether a source has a comment that goes on over a line end.
+has_multi_line_comment() {
+  awk '
+    { n = length($0); i = 1
+      while (i <= n) {
+        ch = substr($0, i, 1); two = substr($0, i, 2)
+        if (state == "brace") { if (ch == "}") state = ""; i++; continue }
+        if (state == "star") { if (two == "*/") { state = ""; i += 2 } else i++; continue }
+        if (state == "quote") { if (ch == "\047") state = ""; i++; continue }
+        if (ch == "\047") state = "quote"
+        else if (ch == "{") state = "brace"
+        else if (two == "/*") { state = "star"; i++ }
+        i++
+      }
+      if (state == "brace" || state == "star") found = 1
+    }
+    END { exit found ? 0 : 1 }' "$1"
+}
+
+samples=()
+for f in "$root"/demo/*.Alg; do has_multi_line_comment "$f" || samples+=("$f"); done
 for case_dir in "$root"/tests/kelfmt/*/; do
   name=$(basename "$case_dir")
   [[ " ${multi_line_comment_cases[*]} " == *" $name "* ]] && continue

@@ -1,0 +1,81 @@
+// The fetch and dispatch loop: one quadruple at a time, its header in the
+// trace, then its operation.
+//
+// Long on purpose: the whole dispatch is one switch on the decoded
+// operation, so that following a quadruple from its header to its effect
+// is one look. The operators on integers, texts and references are told
+// apart by operand 1's type when the module is decoded (valueClass).
+#include "interp/execution.h"
+#include "interp/machines/machines.h"
+#include "interp/run_stop.h"
+
+namespace interp {
+
+namespace {
+
+void expressionOperation(Execution& x, const Instruction& in) {
+    switch (in.valueClass) {
+    case ValueClass::Integer: integerOperation(x, in); break;
+    case ValueClass::Text: textComparison(x, in); break;
+    case ValueClass::Reference: referenceComparison(x, in); break;
+    }
+}
+
+void machineOperation(Execution& x, const Instruction& in) {
+    switch (in.family) {
+    case Family::Lists: machines::listOperation(x, in); break;
+    case Family::Arrays: machines::arrayOperation(x, in); break;
+    case Family::Structures: machines::structureOperation(x, in); break;
+    case Family::Files: machines::fileOperation(x, in); break;
+    case Family::Machines: machines::characterNumberOperation(x, in); break;
+    case Family::Core: raiseUnknownOperation(in.cop);
+    }
+}
+
+}  // namespace
+
+void runLoop(Execution& x) {
+    for (;;) {
+        const ModuleCode& module = *x.code;
+        if (x.counter > module.pteurquad()) return;
+        const Instruction& in = module.code[static_cast<std::size_t>(x.counter - 1)];
+        x.line = x.memory.runningLine = in.num;
+        x.trace.block(module.header(in));
+        switch (in.op) {
+        case Op::Branch: x.counter = in.pt1; continue;
+        case Op::BranchIf: x.counter = branchCondition(x, in) ? in.pt2 : in.pt3; continue;
+        case Op::Call: callModule(x, in); continue;
+        case Op::Return: returnFromModule(x, in); continue;
+        case Op::ForInit: forInit(x, in); break;
+        case Op::Assign: assign(x, in); break;
+        case Op::Add:
+        case Op::Subtract:
+        case Op::Multiply:
+        case Op::Divide:
+        case Op::Negate:
+        case Op::Plus:
+        case Op::Equal:
+        case Op::Less:
+        case Op::LessOrEqual:
+        case Op::Greater:
+        case Op::GreaterOrEqual:
+        case Op::Different: expressionOperation(x, in); break;
+        case Op::Concatenate: concatenate(x, in); break;
+        case Op::And:
+        case Op::Or:
+        case Op::Not: logicOperation(x, in); break;
+        case Op::RandomNumber:
+        case Op::RandomString:
+        case Op::StringLength:
+        case Op::CharacterAt: predefinedFunction(x, in); break;
+        case Op::Write: writeArguments(x, in); break;
+        case Op::Read: readArguments(x, in); break;
+        case Op::Proc: break;
+        case Op::Unknown: raiseUnknownOperation(in.cop);
+        default: machineOperation(x, in); break;
+        }
+        ++x.counter;
+    }
+}
+
+}  // namespace interp

@@ -1,0 +1,95 @@
+// The simulated heap of a running Q program: one fixed arena of bytes and a
+// first-fit allocator that reuses released blocks.
+//
+// Every value cell, data zone and descriptor of the program lives in the
+// arena, at the address the trace shows (the block's offset in the arena),
+// so addresses are the same from run to run, distinct for live blocks and
+// stable for a block's lifetime. Blocks are carved in granules of 8 bytes,
+// like the old heap's, and no block starts at 0: address 0 is NIL. A
+// fixed arena is what lets a runaway recursion end with the memory-shortage
+// error while a loop that allocates nothing runs for ever.
+//
+// Accesses are checked against the arena: a reference kept after its block
+// was released can only reach other bytes of the arena, never memory outside
+// it (MemoryFault past the end).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace interp {
+
+using Address = std::uint32_t;
+constexpr Address kNil = 0;
+
+constexpr std::size_t kDefaultHeapSize = 512 * 1024;
+constexpr std::size_t kMinHeapSize = 1024;
+constexpr std::size_t kMaxHeapSize = 64 * 1024 * 1024;
+
+constexpr std::size_t kWordSize = 4;  // a reference in a zone, block or list cell
+
+// An access outside the arena (a reference that no allocation handed out).
+struct MemoryFault {};
+
+class Heap {
+public:
+    // `size` is clamped to [kMinHeapSize, kMaxHeapSize].
+    explicit Heap(std::size_t size = kDefaultHeapSize);
+
+    // A zero-filled block of at least `bytes` bytes (at least 1), the
+    // lowest-addressed one that fits; kNil when none does.
+    Address allocate(std::size_t bytes);
+    // Releases a live block; anything else (NIL, an address inside a block,
+    // a block already released) is ignored.
+    void release(Address block);
+    // Bytes of the live block at `block` (rounded to granules), 0 if none.
+    std::size_t blockSize(Address block) const;
+
+    std::size_t size() const { return granules_ * kGranule; }
+    std::size_t freeBytes() const;
+
+    Address word(Address at) const {
+        Address value;
+        std::memcpy(&value, bytes(at, kWordSize), kWordSize);
+        return value;
+    }
+    void setWord(Address at, Address value) { std::memcpy(bytes(at, kWordSize), &value, kWordSize); }
+    std::int16_t integer(Address at) const {
+        std::int16_t value;
+        std::memcpy(&value, bytes(at, 2), 2);
+        return value;
+    }
+    void setInteger(Address at, std::int16_t value) { std::memcpy(bytes(at, 2), &value, 2); }
+    std::uint8_t byte(Address at) const { return *bytes(at, 1); }
+    void setByte(Address at, std::uint8_t value) { *bytes(at, 1) = value; }
+
+    // `count` bytes from `at`, checked against the arena.
+    std::uint8_t* bytes(Address at, std::size_t count) {
+        if (at + count > arena_.size() || at + count < at) throw MemoryFault{};
+        return arena_.data() + at;
+    }
+    const std::uint8_t* bytes(Address at, std::size_t count) const {
+        if (at + count > arena_.size() || at + count < at) throw MemoryFault{};
+        return arena_.data() + at;
+    }
+
+    static constexpr std::size_t kGranule = 8;
+
+private:
+    using Granule = std::uint32_t;
+    static Granule granulesFor(std::size_t bytes);
+    void addHole(Granule start, Granule count);
+
+    std::vector<std::uint8_t> arena_;
+    Granule granules_ = 0;             // granules in the arena, the reserved first one included
+    Granule top_ = 1;                  // every granule from here up is free
+    struct Hole {
+        Granule start, count;
+    };
+    std::vector<Hole> holes_;          // released runs below top_, by start, coalesced
+    std::vector<Granule> live_;        // per granule: the size in granules of the block starting there
+};
+
+}  // namespace interp

@@ -1,0 +1,32 @@
+// kelrun, the execution pass: compiles a source with the compiler core
+// and, when it compiles, runs its quadruples, leaving the memory-image
+// trace in finte.klq and the program's output in Resultats.klq.
+//
+// The outcome is shown twice, as the system always did: once when
+// compilation ends (by the compile driver) and once when execution ends.
+// The exit status is 0 except for a file that cannot be opened or
+// written (console::fatalFileError).
+#include <cstdio>
+
+#include "compiler/compile_driver.h"
+#include "console/program.h"
+#include "interp/run_driver.h"
+#include "lexer/pass_window.h"
+
+int main(int argc, char** argv) {
+    return console::runProgram(argc, argv, [](int count, char** args) {
+        if (count < 2 || args[1][0] == '\0') {
+            std::fputs("Programme exécuter sous KELMAR-Q\n", stdout);
+            return 0;
+        }
+        compiler::CompilerState state;
+        bool errorFlag = true;
+        compiler::compileProgram(args[1], errorFlag, state);
+        if (errorFlag) return 0;
+        interp::TerminalRunConsole console;
+        const interp::RunOutcome outcome = interp::executeProgram(
+            state, console, interp::runOptionsFromEnvironment(), interp::drawExecutionWindow);
+        lexer::result(outcome == interp::RunOutcome::Success ? lexer::kSuccess : lexer::kFailure);
+        return 0;
+    });
+}

@@ -1,0 +1,36 @@
+// Line input from keys.
+#include "interp/keyboard_line.h"
+
+namespace interp {
+
+namespace {
+constexpr std::size_t kMaxLine = 255;
+}
+
+std::optional<std::string> readKeyboardLine(RunConsole& console) {
+    std::string line;
+    for (;;) {
+        const std::optional<console::Key> key = console.readKey();
+        if (!key) {
+            console.writeLine();  // what follows starts on a line of its own
+            return std::nullopt;
+        }
+        if (key->extended()) continue;
+        if (key->ch == console::keys::kEnter) {
+            console.writeLine();
+            return line;
+        }
+        if (key->ch == console::keys::kBackspace) {
+            if (!line.empty()) {
+                line.pop_back();
+                console.write("\b \b");
+            }
+            continue;
+        }
+        if (key->ch < 32 || key->ch == 127 || line.size() >= kMaxLine) continue;
+        line += static_cast<char>(key->ch);
+        console.write(std::string_view(&line.back(), 1));
+    }
+}
+
+}  // namespace interp

@@ -1,0 +1,248 @@
+// Buffered output straight to the file descriptor.
+#include "interp/output_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <new>
+
+#include "console/program.h"
+
+namespace interp {
+
+namespace {
+
+// "00" "01" ... "99": two digits per step.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+}  // namespace
+
+OutputFile::OutputFile() : buffer_(new char[kCapacity]), spare_(new char[kCapacity]) {}
+
+OutputFile::~OutputFile() {
+    if (fd_ >= 0) {
+        // An exceptional way out: keep what can be kept, report nothing.
+        try {
+            flush();
+            waitForWriter();
+        } catch (...) {
+        }
+    }
+    stopWriter();
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool OutputFile::create(const std::string& path) {
+    if (fd_ >= 0) close();
+    // A new file rather than a truncated one: some file systems write a
+    // file truncated and rewritten through to the disk when it is closed,
+    // which would cost more than the whole run.
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    fd_ = fd;
+    path_ = path;
+    used_ = 0;
+    flushed_ = 0;
+    return true;
+}
+
+namespace {
+
+int decimalDigits(std::uint32_t v) {
+    int digits = 1;
+    while (v >= 10000) {
+        v /= 10000;
+        digits += 4;
+    }
+    return digits + (v >= 10) + (v >= 100) + (v >= 1000);
+}
+
+// The digits of v, ending at `end` (32-bit divisions: the values of the
+// trace are addresses and 16-bit numbers).
+void putDigits(char* end, std::uint32_t v) {
+    while (v >= 100) {
+        const std::uint32_t pair = (v % 100) * 2;
+        v /= 100;
+        *--end = kDigitPairs[pair + 1];
+        *--end = kDigitPairs[pair];
+    }
+    if (v >= 10) {
+        *--end = kDigitPairs[v * 2 + 1];
+        *--end = kDigitPairs[v * 2];
+    } else {
+        *--end = static_cast<char>('0' + v);
+    }
+}
+
+}  // namespace
+
+char* OutputFile::putNumberSlowly(char* at, long value) {
+    unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
+                                        : static_cast<unsigned long>(value);
+    if (value < 0) *at++ = '-';
+    if (magnitude <= 0xFFFFFFFFUL) {
+        const auto v = static_cast<std::uint32_t>(magnitude);
+        char* end = at + decimalDigits(v);
+        putDigits(end, v);
+        return end;
+    }
+    char digits[kMaxNumber];
+    char* p = digits + kMaxNumber;
+    while (magnitude != 0) {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    const auto length = static_cast<std::size_t>(digits + kMaxNumber - p);
+    std::memcpy(at, p, length);
+    return at + length;
+}
+
+OutputFile::Digits* OutputFile::digitsCache() {
+    // Zero pages from the system: only the entries used are ever touched.
+    // Formatting happens on the filling side only, never in the writer.
+    void* cache = std::calloc(static_cast<std::size_t>(kCachedNumbers - kFirstCached), sizeof(Digits));
+    if (cache == nullptr) throw std::bad_alloc();
+    return static_cast<Digits*>(cache);
+}
+
+void OutputFile::format(Digits& d, std::size_t index) {
+    char* end = putNumberSlowly(d.text, static_cast<long>(index) + kFirstCached);
+    d.length = static_cast<std::uint8_t>(end - d.text);
+}
+
+char* OutputFile::putText(char* at, std::string_view internal) {
+    for (char c : internal) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            *at++ = c;
+        } else {
+            *at++ = static_cast<char>(0xC0 | (byte >> 6));
+            *at++ = static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return at;
+}
+
+void OutputFile::rawInPieces(std::string_view utf8) {
+    while (!utf8.empty()) {
+        const std::string_view piece = utf8.substr(0, kMaxPiece);
+        commit(put(reserve(piece.size()), piece));
+        utf8.remove_prefix(piece.size());
+    }
+}
+
+void OutputFile::text(std::string_view internal) {
+    constexpr std::size_t kChunk = kMaxPiece / 2;  // two bytes at most per character
+    while (internal.size() > kChunk) {
+        text(internal.substr(0, kChunk));
+        internal.remove_prefix(kChunk);
+    }
+    commit(putText(reserve(2 * internal.size()), internal));
+}
+
+void OutputFile::number(long value) { commit(putNumber(reserve(kMaxNumber), value)); }
+
+void OutputFile::numberRightAligned(long value, int width) {
+    char digits[kMaxNumber];
+    const auto length = static_cast<int>(putNumber(digits, value) - digits);
+    char* at = reserve(kMaxNumber + static_cast<std::size_t>(width > 0 ? width : 0));
+    for (int pad = width - length; pad > 0; --pad) *at++ = ' ';
+    commit(put(at, std::string_view(digits, static_cast<std::size_t>(length))));
+}
+
+void OutputFile::makeRoom(std::size_t bytes) {
+    flush();
+    // The pieces are at most kMaxPiece bytes (raw() cuts longer ones), far
+    // below the buffer's size: after a flush there is always room.
+    (void)bytes;
+}
+
+void OutputFile::flush() {
+    if (fd_ < 0 || used_ == 0) {
+        used_ = 0;
+        return;
+    }
+    waitForWriter();
+    if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+    {
+        std::lock_guard lock(mutex_);
+        pending_ = buffer_.get();
+        pendingSize_ = used_;
+    }
+    changed_.notify_all();
+    std::swap(buffer_, spare_);
+    flushed_ += used_;
+    used_ = 0;
+}
+
+void OutputFile::waitForWriter() {
+    int error = 0;
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return pending_ == nullptr; });
+        error = writeError_;
+    }
+    if (error != 0) {
+        const int fd = fd_;
+        fd_ = -1;
+        ::close(fd);
+        console::fatalFileError(path_, error);
+    }
+}
+
+void OutputFile::stopWriter() {
+    if (!writer_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+    stopping_ = false;
+}
+
+void OutputFile::writerLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return pending_ != nullptr || stopping_; });
+        if (pending_ == nullptr) return;
+        const char* data = pending_;
+        std::size_t size = pendingSize_;
+        const int fd = fd_;
+        const bool failed = writeError_ != 0;
+        lock.unlock();
+        int error = 0;
+        while (!failed && size > 0) {
+            const ssize_t n = ::write(fd, data, size);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                error = n < 0 ? errno : EIO;
+                break;
+            }
+            data += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        lock.lock();
+        if (error != 0 && writeError_ == 0) writeError_ = error;
+        pending_ = nullptr;
+        changed_.notify_all();
+    }
+}
+
+void OutputFile::close() {
+    if (fd_ < 0) return;
+    flush();
+    waitForWriter();
+    stopWriter();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) console::fatalFileError(path_, errno);
+}
+
+}  // namespace interp

@@ -1,0 +1,155 @@
+// A text file written at the speed of the disk: the trace finte.klq and the
+// results Resultats.klq.
+//
+// The trace is the bulk of what kelrun does, so this writer appends into
+// one large buffer with no allocation per line and formats numbers itself
+// (no iostreams, no std::string per piece); the buffer goes to the file in
+// large blocks, by a writer thread of its own while the next block fills:
+// the run computes while the disk writes, instead of waiting for it. A
+// line is built through a Line: it reserves room once and
+// then appends without checks. Pieces are UTF-8 literals as they stand in
+// the code (`raw`), internal Latin-1 text from the program (`text`), or
+// numbers. Whatever was written is on disk after close(), which every way
+// a run ends goes through; a write failure ends the program naming the file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace interp {
+
+class OutputFile {
+public:
+    OutputFile();
+    ~OutputFile();  // closes; a failure there can no longer be reported
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Creates (truncates) the file; false with errno set when it cannot.
+    bool create(const std::string& path);
+    bool isOpen() const { return fd_ >= 0; }
+
+    // Room for `bytes` more bytes at the end of the buffer (at most
+    // kMaxPiece), written out first if need be.
+    char* reserve(std::size_t bytes) {
+        if (kCapacity - used_ < bytes) makeRoom(bytes);
+        return buffer_.get() + used_;
+    }
+    void commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+
+    // A block whose storage goes on for at least kSlack bytes after it
+    // (the prepared headers of the quadruples): copied in 16-byte steps.
+    static constexpr std::size_t kSlack = 16;
+    void padded(std::string_view utf8) {
+        char* at = reserve(utf8.size() + kSlack);
+        for (std::size_t i = 0; i < utf8.size(); i += 16) std::memcpy(at + i, utf8.data() + i, 16);
+        commit(at + utf8.size());
+    }
+    void raw(std::string_view utf8) {
+        if (utf8.size() > kMaxPiece) return rawInPieces(utf8);
+        commit(put(reserve(utf8.size()), utf8));
+    }
+    void character(char c) { commit(put(reserve(1), c)); }
+    void newline() { character('\n'); }
+    void number(long value);
+    // Right-aligned in `width` columns (a wider number is written whole).
+    void numberRightAligned(long value, int width);
+    // Internal (Latin-1) text, written as UTF-8.
+    void text(std::string_view internal);
+
+    // Writes the buffer out and closes; a failure ends the program.
+    void close();
+    // Bytes written so far (buffered ones included).
+    std::uint64_t bytesWritten() const { return flushed_ + used_; }
+
+    // The unchecked pieces, at a cursor inside reserved room.
+    static char* put(char* at, char c) {
+        *at = c;
+        return at + 1;
+    }
+    // Copies of a known size compile to a few moves: short pieces are
+    // copied as overlapping words rather than through a library call.
+    static char* put(char* at, std::string_view utf8) {
+        const char* from = utf8.data();
+        const std::size_t n = utf8.size();
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(at + i, from + i, 8);
+            std::memcpy(at + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(at, from, 4);
+            std::memcpy(at + n - 4, from + n - 4, 4);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) at[i] = from[i];
+        }
+        return at + n;
+    }
+    // Numbers from kFirstCached to kCachedNumbers (the 16-bit values, the
+    // addresses of the default heap) are formatted once and then copied: a
+    // loop writes the same few addresses millions of times.
+    static char* putNumber(char* at, long value) {
+        if (value >= kFirstCached && value < kCachedNumbers) {
+            const Digits& d = cachedDigits(static_cast<std::size_t>(value - kFirstCached));
+            std::memcpy(at, &d, sizeof d);  // room for it is always reserved
+            return at + d.length;
+        }
+        return putNumberSlowly(at, value);
+    }
+    static char* putText(char* at, std::string_view internal);
+
+    static constexpr std::size_t kMaxNumber = 21;    // a long, sign included (and room for a Digits)
+    static constexpr std::size_t kMaxPiece = 4096;   // the most one reserve asks (slack included)
+
+private:
+    struct Digits {
+        char text[7];
+        std::uint8_t length;  // 0 until formatted
+    };
+    static_assert(sizeof(Digits) == 8);
+    static constexpr long kFirstCached = -32768;
+    static constexpr long kCachedNumbers = 1L << 19;
+    static Digits* digitsCache();
+    static const Digits& cachedDigits(std::size_t value) {
+        static Digits* const cache = digitsCache();
+        Digits& d = cache[value];
+        if (d.length == 0) format(d, value);
+        return d;
+    }
+    static void format(Digits& d, std::size_t index);
+    static char* putNumberSlowly(char* at, long value);
+
+    static constexpr std::size_t kCapacity = std::size_t{1} << 20;
+    void makeRoom(std::size_t bytes);
+    void rawInPieces(std::string_view utf8);
+    // Hands the filled buffer to the writer and goes on in the other one.
+    void flush();
+    // Waits until the writer has written what it was given; a write
+    // failure ends the program naming the file.
+    void waitForWriter();
+    void stopWriter();
+    void writerLoop();
+
+    std::unique_ptr<char[]> buffer_;  // the one being filled
+    std::unique_ptr<char[]> spare_;   // the one being written, or free
+    std::size_t used_ = 0;
+    std::uint64_t flushed_ = 0;
+    int fd_ = -1;
+    std::string path_;
+
+    // The writer thread and what it shares with the filling side.
+    std::thread writer_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    const char* pending_ = nullptr;  // the block to write, null when the writer is idle
+    std::size_t pendingSize_ = 0;
+    bool stopping_ = false;
+    int writeError_ = 0;  // errno of the first failed write
+};
+
+}  // namespace interp

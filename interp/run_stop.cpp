@@ -1,0 +1,113 @@
+// The run-time error messages and the screen text of each kind of stop.
+#include "interp/run_stop.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "console/encoding.h"
+
+namespace interp {
+
+namespace {
+
+struct ErrorMessage {
+    int code;
+    std::string_view message;
+};
+
+constexpr std::array<ErrorMessage, 14> kMessages = {{
+    {kErrNilPointer, "**** Premier paramètre = Nil !!!"},
+    {kErrEndOfNumbers, "**** Fin machine-nombres rencontrée !!!"},
+    {kErrEndOfCharacters, "**** Fin machine-caractères rencontrée !!!"},
+    {kErrIndexOutOfBounds, "**** Indice en dehors des limites du tableau !!!"},
+    {kErrTypeMismatch, "**** Non concordance des types !!!"},
+    {kErrNoSuchModule, "**** Action inexistante !!!"},
+    {kErrParameterCount, "**** Nombre de paramètres différent !!!"},
+    {kErrDivisionByZero, "**** Division par zéro !!!"},
+    {kErrMemoryShortage, "**** Espace mémoire insuffisant ou boucle infinie !!!"},
+    {kErrUnsetValue, "**** Expression non calculable ( variable non initialisée ) !!!"},
+    {kErrTooManyFiles, "**** Trop de fichier ouvert ( Maximum = 5) !!!"},
+    {kErrFileNotOpen, "**** Fichier non ouvert !!!"},
+    {kErrNoSuchPosition, "**** Position du fichier inéxistante  !!!"},
+    {kErrStringIndex, "**** Indice en dehors des limites de la chaine !!!"},
+}};
+
+constexpr std::string_view kHeadingOpen = " >>> Erreur à l'éxécution  ( Ligne ";
+constexpr std::string_view kHeadingClose = " ) : ";
+constexpr std::string_view kReadError = "Erreur dans une lecture";
+constexpr std::string_view kUnknownOperation = "Opération Inconnue :";
+constexpr std::string_view kUnavailableOpen = "**** Opération non disponible dans cette version : ";
+constexpr std::string_view kBadTablesOpen = "**** Tables de module illisibles : ";
+constexpr std::string_view kBadMemory = "**** Référence en dehors de la mémoire !!!";
+constexpr std::string_view kClose = " !!!";
+
+void writeUtf8(RunConsole& console, std::string_view utf8) { console.write(console::toInternal(utf8)); }
+
+void showHeading(RunConsole& console, int line) {
+    writeUtf8(console, kHeadingOpen);
+    console.write(std::to_string(static_cast<std::int16_t>(line)));
+    console.writeLine(kHeadingClose);
+}
+
+}  // namespace
+
+void raiseRuntimeError(int code, int line) { throw RunStop{StopKind::RuntimeError, code, line, {}}; }
+void raiseReadError() { throw RunStop{StopKind::ReadError, 0, 0, {}}; }
+void raiseUnknownOperation(std::string_view cop) {
+    throw RunStop{StopKind::UnknownOperation, 0, 0, std::string(cop)};
+}
+void raiseUnavailable(std::string_view cop, int line) {
+    throw RunStop{StopKind::Unavailable, 0, line, std::string(cop)};
+}
+void raiseBadTables(std::string_view detail, int line) {
+    throw RunStop{StopKind::BadTables, 0, line, std::string(detail)};
+}
+
+void raiseBadMemory(int line) { throw RunStop{StopKind::BadMemory, 0, line, {}}; }
+
+std::string_view runtimeMessage(int code) {
+    for (const ErrorMessage& m : kMessages) {
+        if (m.code == code) return m.message;
+    }
+    return {};
+}
+
+void showStop(RunConsole& console, const RunStop& stop) {
+    switch (stop.kind) {
+    case StopKind::RuntimeError:
+        showHeading(console, stop.line);
+        if (!runtimeMessage(stop.code).empty()) {
+            writeUtf8(console, runtimeMessage(stop.code));
+            console.writeLine();
+        }
+        break;
+    case StopKind::ReadError:
+        writeUtf8(console, kReadError);
+        console.writeLine();
+        break;
+    case StopKind::UnknownOperation:
+        writeUtf8(console, kUnknownOperation);
+        console.writeLine(stop.detail);
+        break;
+    case StopKind::Unavailable:
+        showHeading(console, stop.line);
+        writeUtf8(console, kUnavailableOpen);
+        console.write(stop.detail);
+        writeUtf8(console, kClose);
+        console.writeLine();
+        break;
+    case StopKind::BadTables:
+        showHeading(console, stop.line);
+        writeUtf8(console, kBadTablesOpen);
+        console.writeLine(stop.detail);
+        break;
+    case StopKind::BadMemory:
+        showHeading(console, stop.line);
+        writeUtf8(console, kBadMemory);
+        console.writeLine();
+        break;
+    }
+}
+
+}  // namespace interp

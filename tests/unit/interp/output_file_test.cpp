@@ -1,0 +1,102 @@
+// The buffered writer of the trace and the results: numbers, encoding, and
+// nothing lost across the blocks handed to the writer thread.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "console/files.h"
+#include "interp/output_file.h"
+#include "../console/temp_dir.h"
+
+namespace interp {
+namespace {
+
+std::string written(const console::testing::TempDir& dir, const std::function<void(OutputFile&)>& write) {
+    const std::string path = dir / "out.klq";
+    OutputFile file;
+    EXPECT_TRUE(file.create(path));
+    write(file);
+    file.close();
+    std::string bytes;
+    EXPECT_TRUE(console::readWholeFile(path, bytes));
+    return bytes;
+}
+
+TEST(OutputFile, NumbersInAndBeyondThePreparedRange) {
+    console::testing::TempDir dir;
+    const std::string text = written(dir, [](OutputFile& f) {
+        for (long n : {0L, 7L, -1L, -32768L, -32769L, 32767L, 524287L, 524288L, 99999999L, LONG_MAX, LONG_MIN}) {
+            f.number(n);
+            f.character(' ');
+        }
+        f.number(524287);  // prepared once, written again from the cache
+    });
+    EXPECT_EQ(text, "0 7 -1 -32768 -32769 32767 524287 524288 99999999 9223372036854775807 "
+                    "-9223372036854775808 524287");
+}
+
+TEST(OutputFile, RightAlignedNumbersAndWiderOnes) {
+    console::testing::TempDir dir;
+    const std::string text = written(dir, [](OutputFile& f) {
+        f.numberRightAligned(3, 5);
+        f.numberRightAligned(-12, 5);
+        f.numberRightAligned(1234567, 5);
+    });
+    EXPECT_EQ(text, "    3  -121234567");
+}
+
+TEST(OutputFile, InternalTextIsWrittenAsUtf8) {
+    console::testing::TempDir dir;
+    const std::string text = written(dir, [](OutputFile& f) {
+        f.text("\xE9t\xE9 \xFF");
+        f.raw("déjà");
+    });
+    EXPECT_EQ(text, "été ÿdéjà");
+}
+
+TEST(OutputFile, EverythingWrittenAcrossManyBlocksArrivesInOrder) {
+    console::testing::TempDir dir;
+    std::string expected;
+    for (int i = 0; i < 300000; ++i) expected += "ligne " + std::to_string(i) + " : " + std::string(i % 40, 'x') + "\n";
+    const std::string text = written(dir, [](OutputFile& f) {
+        for (int i = 0; i < 300000; ++i) {
+            f.raw("ligne ");
+            f.number(i);
+            f.raw(" : ");
+            f.raw(std::string(static_cast<std::size_t>(i % 40), 'x'));
+            f.newline();
+        }
+    });
+    EXPECT_GT(text.size(), std::size_t{3} << 20);
+    EXPECT_EQ(text, expected);
+}
+
+TEST(OutputFile, PiecesLargerThanOneReserveAreWrittenWhole) {
+    console::testing::TempDir dir;
+    const std::string big(3 * OutputFile::kMaxPiece + 17, 'a');
+    const std::string latin(OutputFile::kMaxPiece, '\xE9');
+    const std::string text = written(dir, [&](OutputFile& f) {
+        f.raw(big);
+        f.text(latin);
+    });
+    std::string expectedLatin;
+    for (std::size_t i = 0; i < latin.size(); ++i) expectedLatin += "é";
+    EXPECT_EQ(text, big + expectedLatin);
+}
+
+TEST(OutputFile, CreateReplacesAnEarlierFile) {
+    console::testing::TempDir dir;
+    dir.write("out.klq", std::string(5000, 'z'));
+    EXPECT_EQ(written(dir, [](OutputFile& f) { f.raw("neuf"); }), "neuf");
+}
+
+TEST(OutputFile, AFileThatCannotBeCreatedIsReported) {
+    console::testing::TempDir dir;
+    OutputFile file;
+    EXPECT_FALSE(file.create(dir / "no-such-dir/out.klq"));
+    EXPECT_FALSE(file.isOpen());
+}
+
+}  // namespace
+}  // namespace interp
