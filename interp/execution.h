@@ -13,6 +13,7 @@
 
 #include "compiler/compiler_state.h"
 #include "interp/heap.h"
+#include "interp/machines/machine_state.h"
 #include "interp/memory.h"
 #include "interp/module_store.h"
 #include "interp/output_file.h"
@@ -46,6 +47,7 @@ struct Execution {
     TypeShapes shapes;
     Random random;
     ModuleStore modules;
+    machines::MachineState machineState;  // live list cells, files and their slots
 
     const ModuleCode* code = nullptr;  // the running module's
     int currentModule = compiler::kMainModule;

@@ -37,9 +37,9 @@ constexpr std::string_view kHeadingOpen = " >>> Erreur à l'éxécution  ( Ligne
 constexpr std::string_view kHeadingClose = " ) : ";
 constexpr std::string_view kReadError = "Erreur dans une lecture";
 constexpr std::string_view kUnknownOperation = "Opération Inconnue :";
-constexpr std::string_view kUnavailableOpen = "**** Opération non disponible dans cette version : ";
 constexpr std::string_view kBadTablesOpen = "**** Tables de module illisibles : ";
 constexpr std::string_view kBadMemory = "**** Référence en dehors de la mémoire !!!";
+constexpr std::string_view kFileErrorOpen = "**** Fichier ";
 constexpr std::string_view kClose = " !!!";
 
 void writeUtf8(RunConsole& console, std::string_view utf8) { console.write(console::toInternal(utf8)); }
@@ -57,14 +57,14 @@ void raiseReadError() { throw RunStop{StopKind::ReadError, 0, 0, {}}; }
 void raiseUnknownOperation(std::string_view cop) {
     throw RunStop{StopKind::UnknownOperation, 0, 0, std::string(cop)};
 }
-void raiseUnavailable(std::string_view cop, int line) {
-    throw RunStop{StopKind::Unavailable, 0, line, std::string(cop)};
-}
 void raiseBadTables(std::string_view detail, int line) {
     throw RunStop{StopKind::BadTables, 0, line, std::string(detail)};
 }
 
 void raiseBadMemory(int line) { throw RunStop{StopKind::BadMemory, 0, line, {}}; }
+void raiseFileError(std::string_view file, std::string_view cause, int line) {
+    throw RunStop{StopKind::FileError, 0, line, std::string(file) + " : " + std::string(cause)};
+}
 
 std::string_view runtimeMessage(int code) {
     for (const ErrorMessage& m : kMessages) {
@@ -90,13 +90,6 @@ void showStop(RunConsole& console, const RunStop& stop) {
         writeUtf8(console, kUnknownOperation);
         console.writeLine(stop.detail);
         break;
-    case StopKind::Unavailable:
-        showHeading(console, stop.line);
-        writeUtf8(console, kUnavailableOpen);
-        console.write(stop.detail);
-        writeUtf8(console, kClose);
-        console.writeLine();
-        break;
     case StopKind::BadTables:
         showHeading(console, stop.line);
         writeUtf8(console, kBadTablesOpen);
@@ -105,6 +98,13 @@ void showStop(RunConsole& console, const RunStop& stop) {
     case StopKind::BadMemory:
         showHeading(console, stop.line);
         writeUtf8(console, kBadMemory);
+        console.writeLine();
+        break;
+    case StopKind::FileError:
+        showHeading(console, stop.line);
+        writeUtf8(console, kFileErrorOpen);
+        console.write(stop.detail);
+        writeUtf8(console, kClose);
         console.writeLine();
         break;
     }

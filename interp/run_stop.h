@@ -38,9 +38,9 @@ enum class StopKind {
     RuntimeError,      // a numbered error at a source line
     ReadError,         // a wrong answer to LIRE (or no answer: end of input)
     UnknownOperation,  // a COP outside the dispatch table
-    Unavailable,       // a machine operation not available in this version
     BadTables,         // a module table file missing or malformed at a reload
     BadMemory,         // a reference outside the heap
+    FileError,         // a data file that cannot be opened, read or written
 };
 
 struct RunStop {
@@ -53,9 +53,10 @@ struct RunStop {
 [[noreturn]] void raiseRuntimeError(int code, int line);
 [[noreturn]] void raiseReadError();
 [[noreturn]] void raiseUnknownOperation(std::string_view cop);
-[[noreturn]] void raiseUnavailable(std::string_view cop, int line);
 [[noreturn]] void raiseBadTables(std::string_view detail, int line);
 [[noreturn]] void raiseBadMemory(int line);
+// `file` and `cause` are internal text.
+[[noreturn]] void raiseFileError(std::string_view file, std::string_view cause, int line);
 
 // The message line of error `code`, UTF-8; empty for a code without one.
 std::string_view runtimeMessage(int code);

@@ -2,11 +2,11 @@
 // files, the character machine and the number machine.
 //
 // The dispatch loop sends every quadruple of a machine family to its
-// operation here, one file per family. An operation that a family does
-// not provide yet ends the run cleanly with a run-time message naming its
-// COP (raiseUnavailable), never with a crash or a wrong result: the
-// declarations of arrays and structures ("Dt", "Ds") are here because
-// LIRE, ECRIRE and assignment need the objects they create.
+// operation here, one file per family. Each operation reaches memory
+// through the cell operations of Memory, so that a machine's values are
+// created, copied, traced and released exactly as the other values are;
+// what the heap cannot hold (the live list cells, the file descriptors'
+// fields and their disk files) is kept in MachineState.
 #pragma once
 
 #include "interp/execution.h"
@@ -29,6 +29,18 @@ void fileOperation(Execution& x, const Instruction& in);
 // "CREER_MCAR", "CREER_MNOMBRE", "LIRECAR", "Nbrcar", "LIRENOMBRE",
 // "Nbrnombre".
 void characterNumberOperation(Execution& x, const Instruction& in);
+
+// Fills the fields of a structure block from `values`, starting at
+// `next` (which moves past the values used): a scalar field takes one
+// value, a vector field (its vector made when it has none) one per
+// element; stops after `fieldCount` fields or when the values run out.
+void fillFields(Execution& x, Address block, const TypeShape& type, const std::vector<Operand>& values,
+                std::size_t& next, int line, std::size_t fieldCount = static_cast<std::size_t>(-1));
+// Whether the operand is a parameter of the running module that already
+// holds what the caller passed (its declaration then keeps it).
+bool isGivenParameter(const Execution& x, const Operand& o);
+// The type of a structure field: its letter, or its vector ("V5E").
+const TypeShape& fieldType(Execution& x, const FieldShape& field);
 
 // The one-dimensional vector lines of the trace ("Contenu de la
 // caractéristique : " and the three after it), shared by "Dt" and "Ds".
