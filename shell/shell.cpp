@@ -1,0 +1,15 @@
+// Reading keys for the whole shell: the one place the end of the input is
+// turned into the end of the program.
+#include "shell/shell.h"
+
+#include "console/program.h"
+
+namespace shell {
+
+console::Key Shell::readKey() {
+    const std::optional<console::Key> key = platform.readKey();
+    if (!key) console::stopProgram();
+    return *key;
+}
+
+}  // namespace shell

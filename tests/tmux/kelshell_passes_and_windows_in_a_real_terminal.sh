@@ -1,0 +1,217 @@
+#!/usr/bin/env bash
+# kelshell in a real terminal, as a student uses it: started in the demo
+# folder, through the banner, the four passes from their shortcut keys and
+# from the menu, each followed by a check of the windows it leaves (titles,
+# rectangles, contents, the active one); then the viewing keys, the search,
+# zoom, moving and sizing a window, personalising a colour, printing
+# through KELMAR_PRINTER, and quitting with O.
+#
+# The interpreter may not be built yet: Code is then reported as a program
+# that is not found, and its windows are checked all the same.
+set -u
+export LC_ALL=C.UTF-8
+bin=$(cd "$1" && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+server="kelshell-test-$$"
+cleanup() { tmux -L "$server" kill-server 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+cp -R "$source_dir/demo" "$work/demo"
+
+tmux -L "$server" -f /dev/null new-session -d -x 100 -y 30 -c "$work/demo" \
+  "KELMAR_PRINTER=./imprimante.txt $bin/kelshell; echo fin-de-kelshell \$?; sleep 30"
+
+fail=0
+problem() { echo "FAIL: $*"; fail=1; }
+screen() { tmux -L "$server" capture-pane -p; }
+row() { screen | sed -n "$1p"; }
+# The character at screen column $2 of row $1.
+cell() { local line; line=$(row "$1"); echo "${line:$(($2 - 1)):1}"; }
+send() { tmux -L "$server" send-keys "$@"; sleep 0.15; }
+type_text() { tmux -L "$server" send-keys -l "$1"; sleep 0.15; }
+
+screen_has() {  # waits up to 5 s for a text on the screen
+  for _ in $(seq 50); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  problem "not on the screen: $1"; screen; return 1
+}
+
+# Waits until the main key bar is back, answering with Enter every result
+# line of a pass and every error line, and with a number every question of
+# a running program (once per screen seen).
+settle() {
+  local answered="" now
+  for _ in $(seq 100); do
+    now=$(screen)
+    if [ "$(row 25 | cut -c1-7)" = "F1:Aide" ] && ! grep -qE "Appuyer sur|en cours\.\.\." <<< "$now"; then
+      return 0
+    fi
+    if grep -qF "Appuyer sur" <<< "$now" && [ "$now" != "$answered" ]; then
+      answered=$now
+      tmux -L "$server" send-keys Enter
+    elif grep -qF "Donner un entier ?" <<< "$now" && [ "$now" != "$answered" ]; then
+      answered=$now
+      tmux -L "$server" send-keys -l 5
+      tmux -L "$server" send-keys Enter
+    fi
+    sleep 0.1
+  done
+  problem "the shell did not come back to its main key bar"; screen; return 1
+}
+
+# A window's frame: its number and title at (x1 + 1, y1), its corners, and
+# whether it is the active one (double frame). Rectangles are in the
+# window area's coordinates (screen row = y + 1).
+check_window() {
+  local n=$1 title=$2 x1=$3 y1=$4 x2=$5 y2=$6 active=$7
+  local top=$((y1 + 1)) bottom=$((y2 + 1)) tl="┌" br="┘"
+  [ "$active" = active ] && tl="╔" && br="╝"
+  [ "$(cell "$top" "$x1")" = "$tl" ] || problem "window $n: top-left corner at ($x1, $y1) is '$(cell "$top" "$x1")'"
+  [ "$(cell "$bottom" "$x2")" = "$br" ] || problem "window $n: bottom-right corner at ($x2, $y2) is '$(cell "$bottom" "$x2")'"
+  local line; line=$(row "$top")
+  [ "${line:$x1:$((${#title} + 2))}" = "$n $title" ] || problem "window $n: title is not '$title': $line"
+}
+
+bottom_number() {  # the line number in the bottom frame of the active window on row $1
+  row "$1" | tr -cd '0-9'
+}
+
+# --- the banner, the desktop ---------------------------------------------
+screen_has "<< Appuyer sur une touche >>"
+screen_has "K   E   L   M   A   R  -  Q"
+send Space
+settle
+check_window 2 "Grammaire" 45 1 79 23 inactive
+check_window 4 "K E L M A R - Q" 18 5 70 20 active
+
+# --- the menu in state P ------------------------------------------------
+send F10
+screen_has "Choisir une option avec la lettre en majuscule"
+menu_line=$(row 3)
+[ "${menu_line:0:22}" = "►  E   : Editer      ◄" ] || problem "menu line E: $menu_line"
+screen | grep -qF "Arranger" && problem "the menu offers Arranger before any pass"
+send Escape
+settle
+
+# --- the passes from their shortcut keys ---------------------------------
+send M-l
+screen_has "L  E  X  I  Q  U  E"
+type_text somme
+send Enter
+screen_has "Analyse lexicale en cours"
+settle
+check_window 1 "somme.ALG" 1 1 44 23 inactive
+check_window 2 "Résultats du scanner" 45 1 79 23 inactive
+check_window 3 " Explication" 17 5 62 20 active
+screen | grep -qF "002  SOIT" || problem "the numbered source is not in window 1"
+send S-F6            # window 2 comes on top
+screen | grep -qF "sem=SOIT     syn=23" || problem "the token listing is not in window 2"
+send F6
+check_window 3 " Explication" 17 5 62 20 active
+
+send M-s
+screen_has "Analyse syntaxique en cours"
+settle
+check_window 2 "Syntaxe" 45 1 79 23 inactive
+check_window 3 "Explications" 17 5 62 20 active
+send S-F6
+screen | grep -qF "Unité : 23" || problem "the syntax trace is not in window 2"
+
+send M-m
+screen_has "Compilation en cours"
+settle
+check_window 5 "Quadrulés" 61 1 79 23 inactive
+check_window 6 "Explications" 18 5 70 20 active
+screen | grep -qF "Longueur de la" || problem "the tables are not in window 2"
+
+send M-c
+settle
+check_window 2 "Image mémoire" 45 1 79 23 inactive
+check_window 5 "Explications" 12 5 68 22 active
+if [ -x "$bin/kelrun" ]; then
+  screen | grep -qF "Création de maillons" || problem "the memory image is not in window 2"
+fi
+
+# --- the passes from the menu, on another sample ------------------------
+send F10
+screen_has "A   : Arranger"
+send l
+screen_has "L  E  X  I  Q  U  E"
+type_text maximum
+send Enter
+settle
+check_window 1 "maximum.ALG" 1 1 44 23 inactive
+check_window 2 "Résultats du Scanner" 45 1 79 23 inactive
+check_window 3 "Explications" 17 5 62 20 active
+
+for step in "s:Syntaxe:fsynt" "m:Sémantique:fsem" "c:Image mémoire:finte"; do
+  IFS=: read -r key title _ <<< "$step"
+  send F10
+  send "$key"
+  screen_has "Nom du fichier : ?"
+  type_text maximum
+  send Enter
+  settle
+  check_window 2 "$title" 45 1 79 23 inactive
+done
+
+# --- viewing, searching, zooming in the semantic listing ----------------
+send M-m
+settle
+send F6 F6           # from window 6 round to window 1, then window 2
+check_window 2 "Sémantique" 45 1 79 23 active
+send Down Down Down
+[ "$(bottom_number 24)" = 4 ] || problem "Down three times does not show line 4: $(row 24)"
+send PageDown
+[ "$(bottom_number 24)" = 42 ] || problem "PgDn does not show line 42: $(row 24)"
+send Home
+[ "$(bottom_number 24)" = 1 ] || problem "Home does not show line 1: $(row 24)"
+send M-r
+screen_has "R e c h e r c h e r"
+type_text Statut
+send Enter
+settle
+[ "$(bottom_number 24)" = 5 ] || problem "the search for Statut does not stop on line 5: $(row 24)"
+send F5
+check_window 2 "Sémantique" 1 1 79 23 active
+send F5
+check_window 2 "Sémantique" 45 1 79 23 active
+
+# --- moving and sizing window 6 -----------------------------------------
+send F6 F6 F6        # on from window 2 through 3 and 5 to window 6
+check_window 6 "Explications" 18 5 70 20 active
+send C-F5
+screen_has ":Tailler"
+send C-Right Up Left Escape
+settle
+check_window 6 "Explications" 19 5 70 19 active
+moved=$(screen)
+send F5 F5           # zoom there and back: everything redrawn
+[ "$(screen)" = "$moved" ] || problem "moving and sizing left another screen than a full redraw"
+
+# --- personalising the contour colour of window 6 -----------------------
+before=$(tmux -L "$server" capture-pane -e -p | sed -n 6p)
+send F8
+screen_has ":Contour"
+send c Up
+changed=$(tmux -L "$server" capture-pane -e -p | sed -n 6p)
+[ "$changed" != "$before" ] || problem "Up in the contour mode did not change the frame's colour"
+for _ in 1 2 3 4 5 6 7; do send Up; done
+again=$(tmux -L "$server" capture-pane -e -p | sed -n 6p)
+[ "$again" = "$before" ] || problem "eight steps did not bring the frame's background back"
+send Escape
+settle
+
+# --- printing the current file --------------------------------------------
+send M-i
+settle
+cmp -s "$work/demo/imprimante.txt" "$work/demo/maximum.Alg" || problem "the printed lines are not the source's"
+
+# --- quitting ---------------------------------------------------------------
+send Escape
+screen_has "Voulez-vous réellement quitter KELMAR - Q ? ( O/N )"
+send o
+screen_has "fin-de-kelshell 0"
+exit $fail

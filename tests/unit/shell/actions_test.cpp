@@ -1,0 +1,235 @@
+// The processing actions from the main loop and the menu: which program is
+// started with which arguments, and which files go into which windows,
+// under which titles, in which rectangles, with which window current.
+#include <gtest/gtest.h>
+
+#include "scripted_shell.h"
+#include "shell/main_loop.h"
+#include "shell/menu.h"
+#include "shell/shell_keys.h"
+#include "tests/unit/console/temp_dir.h"
+
+namespace shell {
+namespace {
+
+using console::testing::InDirectory;
+using console::testing::TempDir;
+using testing::ScriptedShell;
+namespace sk = shell::keys;
+
+// A shell on its start-up desktop, in a directory holding a source; the
+// "passes" write their listings there.
+struct Workbench : ScriptedShell {
+    TempDir dir;
+    InDirectory here{dir.path()};
+
+    Workbench() {
+        dir.write("somme.Alg", "DEBUT FIN\n");
+        platform.childBody = [this](const std::string& program) {
+            dir.write("Fcompil.klq", "listing de " + program + "\n");
+            for (const char* f : {"fscan.klq", "fsynt.klq", "fsem.klq", "finte.klq", "Resultats.klq"})
+                dir.write(f, std::string(f) + "\n");
+            dir.write("Erreur.klq", indenterOutcome);
+        };
+        startDesktop(shell);
+    }
+    void altKey(std::uint8_t scan) {
+        run([&] { handleMainKey(shell, testing::ext(scan)); });
+    }
+    void menu(const std::string& keys) {
+        type(keys);
+        run([&] { runMenu(shell); });
+    }
+    std::string indenterOutcome = "1";
+    const ShellWindow& w(int n) const { return shell.windows[n]; }
+};
+
+TEST(Actions, TheDesktopAtStartUp) {
+    Workbench s;
+    EXPECT_EQ(s.shell.state.currentWindow, 4);
+    EXPECT_EQ(s.shell.state.stateLetter, 'P');
+    EXPECT_EQ(s.w(1).rect, (AreaRect{1, 1, 44, 12}));
+    EXPECT_EQ(s.w(4).title, "K E L M A R - Q");
+    EXPECT_TRUE(s.w(4).active);
+    EXPECT_FALSE(s.w(5).visible);
+    EXPECT_GT(s.w(1).count, 0) << "the help texts are found beside the program or in the source tree";
+    EXPECT_EQ(s.row(25).substr(0, 7), "F1:Aide");
+}
+
+TEST(Actions, LexiqueByKeyAsksTheNameRunsTheScannerAndShowsThreeWindows) {
+    Workbench s;
+    s.type("somme\n");
+    s.altKey(sk::kAltL);
+    ASSERT_EQ(s.platform.started.size(), 1u);
+    EXPECT_EQ(s.platform.started[0], (std::vector<std::string>{"kelscan", "somme.ALG"}));
+    EXPECT_EQ(s.w(1).fileName, "Fcompil.klq");
+    EXPECT_EQ(s.w(1).title, "somme.ALG");
+    EXPECT_EQ(s.w(1).rect, (AreaRect{1, 1, 44, 23}));
+    EXPECT_EQ(s.w(1).slot(1), "listing de kelscan");
+    EXPECT_EQ(s.w(2).title, internal("Résultats du scanner"));
+    EXPECT_EQ(s.w(3).title, " Explication");
+    EXPECT_EQ(s.w(3).rect, (AreaRect{17, 5, 62, 20}));
+    EXPECT_EQ(s.shell.state.currentWindow, 3);
+    EXPECT_TRUE(s.w(3).active);
+    EXPECT_FALSE(s.w(4).active);
+    for (int n : {4, 5, 6}) EXPECT_FALSE(s.w(n).visible) << n;
+    EXPECT_EQ(s.shell.state.stateLetter, 'L');
+}
+
+TEST(Actions, TheMenuAlwaysAsksAndGivesItsOwnTitles) {
+    Workbench s;
+    s.shell.state.currentFile = "autre.ALG";
+    s.menu("Lsomme\n");
+    EXPECT_EQ(s.platform.started.back(), (std::vector<std::string>{"kelscan", "somme.ALG"}));
+    EXPECT_EQ(s.w(2).title, internal("Résultats du Scanner"));
+    EXPECT_EQ(s.w(3).title, "Explications");
+}
+
+TEST(Actions, TheShortcutKeysReuseTheCurrentFile) {
+    Workbench s;
+    s.type("somme\n");
+    s.altKey(sk::kAltL);
+    s.altKey(sk::kAltS);
+    s.altKey(sk::kAltM);
+    ASSERT_EQ(s.platform.started.size(), 3u);
+    EXPECT_EQ(s.platform.started[1], (std::vector<std::string>{"kelparse", "somme.ALG"}));
+    EXPECT_EQ(s.platform.started[2], (std::vector<std::string>{"kelcheck", "somme.ALG"}));
+    EXPECT_EQ(s.w(2).title, internal("Sémantique"));
+    EXPECT_EQ(s.w(3).title, "Tables");
+    EXPECT_EQ(s.w(5).title, internal("Quadrulés"));
+    EXPECT_EQ(s.w(6).title, "Explications");
+    EXPECT_TRUE(s.w(5).visible);
+    EXPECT_TRUE(s.w(6).visible);
+    EXPECT_EQ(s.shell.state.currentWindow, 6);
+}
+
+TEST(Actions, CodeShowsTheMemoryImageTheResultsAndItsHelpInWindowFive) {
+    Workbench s;
+    s.shell.state.currentFile = "somme.ALG";
+    s.altKey(sk::kAltC);
+    EXPECT_EQ(s.platform.started.back(), (std::vector<std::string>{"kelrun", "somme.ALG"}));
+    EXPECT_EQ(s.w(2).fileName, "finte.klq");
+    EXPECT_EQ(s.w(2).title, internal("Image mémoire"));
+    EXPECT_EQ(s.w(3).fileName, "Resultats.klq");
+    EXPECT_EQ(s.w(3).title, internal("Résultats"));
+    EXPECT_EQ(s.w(5).rect, (AreaRect{12, 5, 68, 22}));
+    EXPECT_TRUE(s.w(5).visible);
+    EXPECT_FALSE(s.w(6).visible);
+    EXPECT_FALSE(s.w(4).visible);
+    EXPECT_EQ(s.shell.state.currentWindow, 5);
+}
+
+TEST(Actions, ACancelledShortcutStillHidesWindowsFourToSix) {
+    Workbench s;
+    s.press(testing::kEsc);
+    s.altKey(sk::kAltL);
+    EXPECT_TRUE(s.platform.started.empty());
+    EXPECT_FALSE(s.w(4).visible);
+    EXPECT_EQ(s.shell.state.currentWindow, 1) << "the current window was hidden: window 1 takes its place";
+    EXPECT_TRUE(s.w(1).active);
+    EXPECT_EQ(s.w(1).title, "Sur les compilateurs") << "nothing was loaded";
+    s.type("somme\n");
+    s.altKey(sk::kAltL);
+    EXPECT_EQ(s.platform.started.size(), 1u) << "after Esc the next shortcut asks again";
+}
+
+TEST(Actions, ArrangerIsIgnoredInPresentationAndShowsTheRearrangedSource) {
+    Workbench s;
+    s.shell.state.currentFile = "somme.ALG";
+    s.altKey(sk::kAltA);
+    EXPECT_TRUE(s.platform.started.empty());
+    s.altKey(sk::kAltL);
+    s.altKey(sk::kAltA);
+    EXPECT_EQ(s.platform.started.back(), (std::vector<std::string>{"kelfmt", "somme.ALG", "4", "OUI"}));
+    EXPECT_EQ(s.w(1).fileName, "somme.ALG");
+    EXPECT_EQ(s.w(1).slot(1), "DEBUT FIN");
+    EXPECT_EQ(s.shell.state.stateLetter, 'A');
+    EXPECT_EQ(s.shell.state.currentWindow, 3) << "Arranger keeps the current window";
+}
+
+TEST(Actions, AFailedArrangementShowsTheListingWithTheError) {
+    Workbench s;
+    s.indenterOutcome = "0";
+    s.shell.state.currentFile = "somme.ALG";
+    s.altKey(sk::kAltL);
+    s.altKey(sk::kAltA);
+    EXPECT_EQ(s.w(1).fileName, "Fcompil.klq");
+    EXPECT_EQ(s.w(1).title, "somme.ALG");
+}
+
+TEST(Actions, ResultFileWithoutANumberIsReportedAndCountsAsAFailure) {
+    Workbench s;
+    s.indenterOutcome = "oui";
+    s.shell.state.currentFile = "somme.ALG";
+    s.altKey(sk::kAltL);
+    std::string errorLine;
+    s.platform.beforeEachKey = [&] {
+        if (s.row(25).find("Erreur") != std::string::npos) errorLine = s.row(25);
+    };
+    s.press(testing::kEnter);
+    s.altKey(sk::kAltA);
+    EXPECT_NE(errorLine.find("Erreur.klq"), std::string::npos);
+    EXPECT_EQ(s.w(1).fileName, "Fcompil.klq");
+}
+
+TEST(Actions, EditerGetsTheCurrentFileOrNothing) {
+    Workbench s;
+    s.altKey(sk::kAltE);
+    EXPECT_EQ(s.platform.started.back(), (std::vector<std::string>{"kelpad"}));
+    s.shell.state.currentFile = "somme.ALG";
+    s.altKey(sk::kAltE);
+    EXPECT_EQ(s.platform.started.back(), (std::vector<std::string>{"kelpad", "somme.ALG"}));
+    s.shell.state.promptCancelled = true;
+    s.altKey(sk::kAltE);
+    EXPECT_EQ(s.platform.started.back(), (std::vector<std::string>{"kelpad"}));
+    EXPECT_EQ(s.shell.state.stateLetter, 'E');
+}
+
+TEST(Actions, PrincipalBringsThePresentationBack) {
+    Workbench s;
+    s.shell.state.currentFile = "somme.ALG";
+    s.altKey(sk::kAltM);
+    s.altKey(sk::kAltP);
+    EXPECT_EQ(s.w(4).title, "K e l m a r - Q");
+    EXPECT_TRUE(s.w(4).visible);
+    EXPECT_FALSE(s.w(5).visible);
+    EXPECT_EQ(s.shell.state.currentWindow, 4);
+    EXPECT_EQ(s.shell.state.stateLetter, 'P');
+    EXPECT_EQ(s.w(1).title, "Sur les compilateurs");
+}
+
+TEST(Actions, AMissingProgramIsReportedAndTheWindowsAreLoadedAnyway) {
+    Workbench s;
+    s.platform.programsExist = false;
+    s.dir.write("fscan.klq", "ancien\n");
+    s.shell.state.currentFile = "somme.ALG";
+    std::vector<std::string> errors;
+    s.platform.beforeEachKey = [&] {
+        if (s.row(25).find("Erreur") != std::string::npos) errors.push_back(s.row(25));
+    };
+    s.press(testing::kEnter, 2);
+    s.altKey(sk::kAltL);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find(" Erreur : Fichier non trouvé"), std::string::npos);
+    EXPECT_NE(errors[1].find("Fcompil.klq"), std::string::npos) << "no listing was left by an earlier run";
+    EXPECT_EQ(s.w(2).slot(1), "ancien");
+}
+
+TEST(Actions, TheMenuInPresentationHasNineOptionsAndIgnoresA) {
+    Workbench s;
+    s.type("a");
+    s.press(testing::kEsc);
+    std::string menuRows;
+    s.platform.beforeEachKey = [&] {
+        if (menuRows.empty())
+            for (int r = 2; r <= 12; ++r) menuRows += s.row(r) + "\n";
+    };
+    s.run([&] { runMenu(s.shell); });
+    EXPECT_EQ(menuRows.find("Arranger"), std::string::npos);
+    EXPECT_NE(menuRows.find("►  U   : Utilisation ◄"), std::string::npos);
+    EXPECT_NE(menuRows.find("►▲▲▲▲▲▲▲▲▲▲▲▲▲▲▲▲▲▲▲▲◄"), std::string::npos);
+    EXPECT_TRUE(s.platform.keys.empty()) << "A was ignored and the menu went on reading";
+}
+
+}  // namespace
+}  // namespace shell
