@@ -30,12 +30,6 @@ void showModuleInWindow(std::string_view name) {
     terminal.presentLazily();
 }
 
-void openSource(lexer::PassFiles& files, const std::string& sourceName) {
-    std::optional<std::string> path = console::findExistingFile(sourceName);
-    if (!path) console::fatalFileError(sourceName, ENOENT);
-    if (!files.source.open(*path)) console::fatalFileError(sourceName, errno);
-}
-
 }  // namespace
 
 void compileSource(lexer::Scanner& scanner, CompilerState& state, console::TextOutput* listing,
@@ -55,7 +49,7 @@ void compileProgram(const std::string& sourceName, bool& errorFlag, CompilerStat
     lexer::PassFiles files;
     console::TextOutput listing;
     files.passListing = &listing;
-    openSource(files, sourceName);
+    files.openSource(sourceName);
     if (!listing.create(kListingFile)) console::fatalFileError(kListingFile, errno);
     files.fcompil.create(lexer::kCompilerTitle);
     lexer::Scanner scanner(files);

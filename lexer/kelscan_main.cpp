@@ -30,14 +30,6 @@ void writeTokenLine(console::TextOutput& out, const lexer::Token& token, std::st
     out.writeRaw(line);
 }
 
-// Opens the source named on the command line; a missing or unreadable
-// source ends the program before any result is written.
-void openSource(lexer::PassFiles& files, const std::string& name) {
-    std::optional<std::string> path = console::findExistingFile(name);
-    if (!path) console::fatalFileError(name, ENOENT);
-    if (!files.source.open(*path)) console::fatalFileError(name, errno);
-}
-
 int kelscan(int argc, char** argv) {
     if (argc < 2) {
         std::fputs("Programme exécuté sous klq\n", stdout);
@@ -51,7 +43,7 @@ int kelscan(int argc, char** argv) {
 
     lexer::PassFiles files;
     files.passListing = &tokens;
-    openSource(files, sourceName);
+    files.openSource(sourceName);
     files.fcompil.create(lexer::kCompilerTitle);
 
     lexer::Scanner scanner(files);

@@ -6,7 +6,10 @@
 #include "lexer/scanner.h"
 
 
+#include <cerrno>
+
 #include "console/encoding.h"
+#include "console/files.h"
 #include "console/program.h"
 #include "lexer/char_class.h"
 #include "lexer/keywords.h"
@@ -20,6 +23,13 @@ namespace {
 constexpr char kEndMarker = '$';
 
 }  // namespace
+
+std::string PassFiles::openSource(const std::string& name) {
+    std::optional<std::string> path = console::findExistingFile(name);
+    if (!path) console::fatalFileError(name, ENOENT);
+    if (!source.open(*path)) console::fatalFileError(name, errno);
+    return *path;
+}
 
 void PassFiles::closeAll() {
     fcompil.close();

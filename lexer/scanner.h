@@ -26,6 +26,10 @@ struct PassFiles {
     SourceListing fcompil;
     console::TextOutput* passListing = nullptr;  // fscan.klq, fsynt.klq, fsem.klq; may be null
 
+    // Opens the source named on the command line (in any case when the
+    // exact name does not exist) and returns the path opened. A missing or
+    // unreadable source ends the program before any result is written.
+    std::string openSource(const std::string& name);
     void closeAll();
 };
 

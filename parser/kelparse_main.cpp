@@ -26,16 +26,6 @@ namespace {
 
 constexpr std::string_view kPassTitle = " Analyse syntaxique en cours...";
 
-// Opens the source named on the command line (in any case when the exact
-// name does not exist); a missing or unreadable source ends the program
-// before any result is written. Returns the path opened.
-std::string openSource(lexer::PassFiles& files, const std::string& name) {
-    std::optional<std::string> path = console::findExistingFile(name);
-    if (!path) console::fatalFileError(name, ENOENT);
-    if (!files.source.open(*path)) console::fatalFileError(name, errno);
-    return *path;
-}
-
 // The trace could not be created: say why in the pass window and record
 // failure. The message gets a row of its own under the labels; written at
 // the cursor it would run on from "Principal".
@@ -55,7 +45,7 @@ int kelparse(int argc, char** argv) {
     lexer::drawPassWindow(kPassTitle, console::toInternal(sourceName));
 
     lexer::PassFiles files;
-    const std::string sourcePath = openSource(files, sourceName);
+    const std::string sourcePath = files.openSource(sourceName);
     console::TextOutput trace;
     if (!trace.create(parser::traceFilePath(sourcePath))) {
         reportTraceFailure(errno);
