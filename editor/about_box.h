@@ -1,0 +1,10 @@
+// The about box ("A propos de...").
+#pragma once
+
+#include "editor/tv/application.h"
+
+namespace kelpad {
+
+void showAboutBox(tv::Application& app);
+
+}  // namespace kelpad

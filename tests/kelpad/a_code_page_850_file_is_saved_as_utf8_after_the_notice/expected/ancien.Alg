@@ -1,0 +1,2 @@
+SOIT ch UNE CHAINE;
+DEBUT ch := 'été' FIN

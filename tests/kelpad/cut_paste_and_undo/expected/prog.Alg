@@ -1,0 +1,4 @@
+un
+trois
+deux
+quatre

@@ -1,0 +1,4 @@
+un
+deux
+trois
+quatre

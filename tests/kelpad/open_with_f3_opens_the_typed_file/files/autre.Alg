@@ -1,0 +1,3 @@
+DEBUT
+  ECRIRE(1)
+FIN

@@ -1,0 +1,4 @@
+SOIT x UN ENTIER;
+DEBUT
+  ECRIRE('é')
+FIN

@@ -1,0 +1,1 @@
+xDEBUT FIN

@@ -1,0 +1,4 @@
+SOIT x UN ENTIER; y UN ENTIER;
+DEBUT
+  x := 1
+FIN
