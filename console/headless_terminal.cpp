@@ -26,6 +26,7 @@ public:
 private:
     std::optional<Key> take(std::optional<Key> key) {
         if (key) keyModifiers_ = reader_.lastModifiers();
+        if (key == extKey(keys::kMouse)) lastMouse_ = reader_.lastMouse();
         return key;
     }
 

@@ -5,7 +5,8 @@
 // A small state machine: nothing open, an Esc open, an escape sequence
 // open (collected whole until its final byte, then looked up in the tables
 // of key_tables.cpp; unknown or malformed ones are dropped, never spilled
-// as stray characters), or a UTF-8 character open.
+// as stray characters), or a UTF-8 character open. SGR mouse reports are
+// sequences like the others, told apart by their '<' marker.
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,29 @@ std::optional<std::pair<Key, std::uint8_t>> lookUp(std::uint8_t introducer, std:
     return std::pair{extKey(keytables::scanCode(meaning->key, all)), all};
 }
 
+// SGR mouse button numbers: the low two bits name the button (3: none,
+// a move with nothing held); 32 marks a move; 64 and up are the wheel.
+constexpr int kSgrButtonMask = 3, kSgrMotion = 32, kSgrWheel = 64;
+constexpr std::uint8_t kSgrButtons[] = {mouse::kLeft, mouse::kMiddle, mouse::kRight, 0};
+
+// The report of an SGR mouse sequence "<b;x;y" ended by 'M' or 'm'.
+std::optional<MouseReport> sgrMouse(std::string_view params, std::uint8_t final) {
+    if (params.empty() || params[0] != '<') return std::nullopt;
+    const auto numbers = parseParameters(params.substr(1));
+    if (!numbers || numbers->size() != 3) return std::nullopt;
+    const int b = (*numbers)[0];
+    if (b & kSgrWheel) return std::nullopt;
+    MouseReport report;
+    report.buttons = kSgrButtons[b & kSgrButtonMask];
+    report.motion = (b & kSgrMotion) != 0;
+    report.pressed = final == 'M' && report.buttons != 0;
+    report.col = (*numbers)[1];
+    report.row = (*numbers)[2];
+    if (!report.motion && report.buttons == 0) return std::nullopt;
+    if (report.col < 1 || report.row < 1) return std::nullopt;  // cells count from 1
+    return report;
+}
+
 }  // namespace
 
 void KeyDecoder::feed(std::uint8_t byte) {
@@ -161,6 +185,10 @@ void KeyDecoder::finishSequence() {
     const bool overflowed = overflow_;
     clearPending();
     if (overflowed) return;
+    if (introducer == '[' && (final == 'M' || final == 'm') && !params.empty() && params[0] == '<') {
+        emitMouse(params, final);
+        return;
+    }
     if (const auto found = lookUp(introducer, params, final); found) emit(found->first, found->second);
 }
 
@@ -207,13 +235,19 @@ void KeyDecoder::timeout() {
     }
 }
 
-void KeyDecoder::emit(Key key, std::uint8_t mods) { out_.push_back(Decoded{key, mods}); }
+void KeyDecoder::emit(Key key, std::uint8_t mods) { out_.push_back(Decoded{key, mods, {}}); }
+
+void KeyDecoder::emitMouse(std::string_view params, std::uint8_t final) {
+    if (const auto report = sgrMouse(params, final))
+        out_.push_back(Decoded{extKey(keys::kMouse), 0, *report});
+}
 
 std::optional<Key> KeyDecoder::next() {
     if (out_.empty()) return std::nullopt;
     const Decoded d = out_.front();
     out_.pop_front();
     lastModifiers_ = d.modifiers;
+    if (d.key == extKey(keys::kMouse)) lastMouse_ = d.mouse;
     return d.key;
 }
 

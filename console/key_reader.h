@@ -26,6 +26,7 @@ public:
     // end of the input, or when nothing is waiting.
     std::optional<Key> read(bool block);
     std::uint8_t lastModifiers() const { return decoder_.lastModifiers(); }
+    const MouseReport& lastMouse() const { return decoder_.lastMouse(); }
     bool ended() const { return ended_; }
 
 private:

@@ -34,6 +34,8 @@ constexpr std::uint8_t kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
 constexpr std::uint8_t kCtrlLeft = 115, kCtrlRight = 116, kCtrlEnd = 117;
 constexpr std::uint8_t kCtrlPgDn = 118, kCtrlHome = 119, kCtrlPgUp = 132;
 constexpr std::uint8_t kShiftTab = 15;
+// Not a key: a mouse report is waiting (KeyDecoder::lastMouse, Terminal::lastMouse).
+constexpr std::uint8_t kMouse = 255;
 }  // namespace keys
 
 // The scan code of Alt with a letter (Alt-A 30 ... Alt-Z 44 ...), or 0.
@@ -44,6 +46,19 @@ std::uint8_t altLetterScan(char letter);
 // code does not carry; a program that needs it asks KeyDecoder or Terminal.
 namespace modifiers {
 constexpr std::uint8_t kShift = 1, kAlt = 2, kCtrl = 4;
+}
+
+// One report of the mouse in xterm's SGR form (ESC [ < b ; x ; y M, or m
+// for a release). Wheel reports are not kept.
+struct MouseReport {
+    std::uint8_t buttons = 0;  // mouse:: bits: the button pressed or released, held while moving
+    bool pressed = false;      // a press or a move with a button held (false: a release)
+    bool motion = false;       // a move rather than a press
+    int col = 1, row = 1;      // where, from 1 like the screen
+    bool operator==(const MouseReport&) const = default;
+};
+namespace mouse {
+constexpr std::uint8_t kLeft = 1, kRight = 2, kMiddle = 4;
 }
 
 // Turns a byte stream into keys. Bytes are fed one at a time; a key comes out
@@ -60,7 +75,8 @@ constexpr std::uint8_t kShift = 1, kAlt = 2, kCtrl = 4;
 // is one Latin-1 character ('?' above 255); a byte that is not valid UTF-8
 // is one code page 850 character. Escape sequences (CSI and SS3 forms of
 // xterm and its relatives, with modifiers, rxvt and the Linux console) are
-// the classic scan codes; an unknown sequence is dropped whole.
+// the classic scan codes; an unknown sequence is dropped whole. A mouse
+// report is the key extKey(keys::kMouse), its content given by lastMouse().
 class KeyDecoder {
 public:
     // Feeds one byte; the keys it completes are then handed out by next().
@@ -73,11 +89,14 @@ public:
     std::optional<Key> next();  // the next decoded key, if any
     // modifiers:: bits held with the key the last next() returned.
     std::uint8_t lastModifiers() const { return lastModifiers_; }
+    // The report of the last extKey(keys::kMouse) that next() returned.
+    const MouseReport& lastMouse() const { return lastMouse_; }
 
 private:
     struct Decoded {
         Key key;
         std::uint8_t modifiers = 0;
+        MouseReport mouse;
     };
     static constexpr std::size_t kMaxPending = 32;
 
@@ -88,6 +107,7 @@ private:
     void finishSequence();
     void flushUtf8AsCp850();
     void emit(Key key, std::uint8_t modifiers = 0);
+    void emitMouse(std::string_view params, std::uint8_t final);
     void clearPending() { pendingLen_ = 0; overflow_ = false; }
 
     std::array<std::uint8_t, kMaxPending> pending_{};  // bytes of the open sequence
@@ -96,6 +116,7 @@ private:
     bool afterCr_ = false;    // the last byte was a CR (a LF now is the same line end)
     std::deque<Decoded> out_;
     std::uint8_t lastModifiers_ = 0;
+    MouseReport lastMouse_;
 };
 
 // Milliseconds an Esc waits for the byte that would make it a sequence.

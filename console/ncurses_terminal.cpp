@@ -69,8 +69,9 @@ void chooseUtf8Locale() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// Mouse reporting off comes first: harmless where it was never on.
 std::string resetBytes() {
-    std::string bytes;
+    std::string bytes = kMouseOffBytes;
     for (const char* cap : kResetCapabilities) {
         const char* value = tigetstr(const_cast<char*>(cap));
         if (value != nullptr && value != reinterpret_cast<char*>(-1)) bytes += value;
@@ -105,6 +106,7 @@ public:
     std::optional<Key> pollKey() override;
     std::string suspendForChild() override;
     void resumeAfterChild() override;
+    void enableMouse(bool on) override;
 
 protected:
     void shutDown() override;
@@ -128,6 +130,7 @@ private:
     Clock::time_point lastDraw_{};
     int cursorShown_ = -1;          // curs_set state last asked: -1 unknown
     bool suspended_ = false;        // a child owns the terminal
+    bool mouseOn_ = false;          // mouse reporting asked for (off while suspended)
     bool closed_ = false;
 };
 
@@ -240,6 +243,7 @@ void NcursesTerminal::presentLazily() {
 
 std::optional<Key> NcursesTerminal::take(std::optional<Key> key) {
     if (key) keyModifiers_ = reader_.lastModifiers();
+    if (key == extKey(keys::kMouse)) lastMouse_ = reader_.lastMouse();
     return key;
 }
 
@@ -255,11 +259,24 @@ std::optional<Key> NcursesTerminal::pollKey() {
     return take(reader_.read(false));
 }
 
+void writeBytes(std::string_view bytes) {
+    std::fflush(stdout);
+    if (::write(STDOUT_FILENO, bytes.data(), bytes.size()) < 0) {
+    }
+}
+
+void NcursesTerminal::enableMouse(bool on) {
+    if (closed_ || mouseOn_ == on) return;
+    mouseOn_ = on;
+    if (!suspended_) writeBytes(on ? kMouseOnBytes : kMouseOffBytes);
+}
+
 std::string NcursesTerminal::suspendForChild() {
     if (closed_ || suspended_) return {};
     present();
     std::string path = handOffToChild(screen_);
     disarmSignalRestore();
+    if (mouseOn_) writeBytes(kMouseOffBytes);
     def_prog_mode();
     endwin();
     suspended_ = true;
@@ -272,6 +289,7 @@ void NcursesTerminal::resumeAfterChild() {
     suspended_ = false;
     reset_prog_mode();
     armSignalRestore(savedModes_, resetBytes());
+    if (mouseOn_) writeBytes(kMouseOnBytes);
     gResizePending = 1;  // the size may have changed while the child ran
     cursorShown_ = -1;
     takeResize();
@@ -282,6 +300,7 @@ void NcursesTerminal::shutDown() {
     closed_ = true;
     disarmSignalRestore();
     if (!suspended_) {
+        if (mouseOn_) writeBytes(kMouseOffBytes);
         showCursor(true);
         endwin();
     }

@@ -146,6 +146,7 @@ ChildOutcome runChild(const std::string& name, const std::vector<std::string>& a
     ChildOutcome outcome;
     const auto path = findProgram(name);
     if (!path) {
+        outcome.err = ENOENT;
         outcome.error = kNotFound;
         return outcome;
     }
@@ -159,6 +160,7 @@ ChildOutcome runChild(const std::string& name, const std::vector<std::string>& a
     pid_t pid = 0;
     const int err = ::posix_spawn(&pid, path->c_str(), nullptr, attributes.get(), argv.data(), envp.data());
     if (err != 0) {
+        outcome.err = err;
         outcome.error = describeErrno(err);
         return outcome;
     }

@@ -18,9 +18,10 @@ std::string programDirectory();
 std::optional<std::string> findProgram(const std::string& name);
 
 struct ChildOutcome {
-    bool started = false;   // false: it could not be started (see `error`)
+    bool started = false;   // false: it could not be started (see `err`, `error`)
     int exitStatus = -1;    // its exit status when it ended normally
     int signal = 0;         // the signal that ended it, if any
+    int err = 0;            // the errno it could not start with (ENOENT: not found)
     std::string error;      // French reason it could not start
 };
 

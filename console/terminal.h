@@ -64,6 +64,13 @@ public:
     // (Shift-Ins against Ins, for instance), as far as the terminal said.
     std::uint8_t keyModifiers() const { return keyModifiers_; }
 
+    // Asks the terminal for mouse reports (xterm's buttons, drags and SGR
+    // forms): they then come as extKey(keys::kMouse), described by
+    // lastMouse(). Reporting stops on every way out and while a child runs.
+    virtual void enableMouse(bool on) { (void)on; }
+    // The report of the last extKey(keys::kMouse) read.
+    MouseReport lastMouse() const { return lastMouse_; }
+
     // Ends the terminal: restores the real terminal (interactive), writes the
     // screen dump (KELMAR_SCREEN, in both modes) and hands the screen back.
     // Idempotent; also run at exit. After it no key is read and nothing is
@@ -83,6 +90,11 @@ protected:
 
     Screen screen_;
     std::uint8_t keyModifiers_ = 0;
+    MouseReport lastMouse_;
 };
+
+// The bytes that start and stop mouse reporting.
+inline constexpr const char* kMouseOnBytes = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+inline constexpr const char* kMouseOffBytes = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 
 }  // namespace console

@@ -3,11 +3,13 @@
 // runs.
 #pragma once
 
-#include "editor/printer.h"
+#include "console/printer.h"
 #include "editor/tv/application.h"
 #include "editor/tv/file_editor.h"
 
 namespace kelpad {
+
+using console::Printer;
 
 void printEditor(tv::Application& app, tv::FileEditor& editor, Printer& printer);
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "console/printer.h"
 #include "shell/dialogs.h"
 #include "shell/help_texts.h"
-#include "shell/printer_device.h"
 #include "shell/screen_text.h"
 #include "shell/shell_errors.h"
 
@@ -39,8 +39,8 @@ void printFile(Shell& shell, const std::string& name) {
         showFileError(shell, name, errno);
         return;
     }
-    PrinterDevice printer;
-    if (!printer.open()) {
+    const auto printer = console::Printer::fromEnvironment();
+    if (!printer->open()) {
         showError(shell, kPrinterNotReady);
         return;
     }
@@ -49,10 +49,10 @@ void printFile(Shell& shell, const std::string& name) {
     ssize_t length;
     bool ok = true;
     while (ok && (length = ::getline(&line, &capacity, file.get())) >= 0)
-        ok = printer.writeLine(printedLine(line, static_cast<std::size_t>(length)));
+        ok = printer->writeLine(printedLine(line, static_cast<std::size_t>(length)));
     const int readError = std::ferror(file.get()) ? errno : 0;
     std::free(line);
-    if (!printer.close() || !ok) showError(shell, kPrinterNotReady);
+    if (!printer->finish() || !ok) showError(shell, kPrinterNotReady);
     else if (readError != 0) showFileError(shell, name, readError);
 }
 

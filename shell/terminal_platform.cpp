@@ -7,24 +7,9 @@
 #include <cerrno>
 #include <thread>
 
-#include "console/files.h"
 #include "console/process.h"
 
 namespace shell {
-
-namespace {
-
-// The errno values a child can fail to start with; runChild reports the
-// cause in words, from which the number is found again.
-constexpr int kStartErrors[] = {EACCES, ENOEXEC, ENOMEM, E2BIG, ENOENT, ENOTDIR, ETXTBSY, ELOOP, ENAMETOOLONG, EPERM};
-
-int errnoOf(const std::string& cause) {
-    for (int err : kStartErrors)
-        if (console::describeErrno(err) == cause) return err;
-    return EIO;
-}
-
-}  // namespace
 
 void TerminalPlatform::pause(int milliseconds) {
     if (terminal_.mode() != console::TerminalMode::Interactive) return;
@@ -40,7 +25,7 @@ ChildRun TerminalPlatform::runChild(const std::string& name, const std::vector<s
     const console::ChildOutcome outcome = console::runChild(name, args);
     terminal_.resumeAfterChild();
     run.started = outcome.started;
-    if (!outcome.started) run.error = errnoOf(outcome.error);
+    if (!outcome.started) run.error = outcome.err != 0 ? outcome.err : EIO;
     return run;
 }
 

@@ -14,6 +14,8 @@
 
 namespace console {
 class Terminal;
+struct Key;
+struct MouseReport;
 }
 
 namespace tv {
@@ -40,8 +42,14 @@ public:
     void show() override;
 
 private:
+    Event eventOf(const console::Key& key) const;
+
     console::Terminal& terminal_;
 };
+
+// The mouse action a terminal's report stands for: the buttons held, at
+// the cell counted from (0, 0); a release holds none.
+Event mouseEventOf(const console::MouseReport& report);
 
 // A prepared list of events; the input ends after the last one.
 class ScriptedInput final : public InputSource {

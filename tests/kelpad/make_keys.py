@@ -5,7 +5,8 @@ In keys.src, text stands for itself and <Name> for a key: <Enter>, <Esc>,
 <Tab>, <BackTab>, <Backspace>, <Up> <Down> <Left> <Right> <Home> <End>
 <PgUp> <PgDn> <Ins> <Del>, <F1> ... <F10>, <Shift-...>, <Ctrl-...> and
 <Alt-...> of those that have them, <Ctrl-x> and <Alt-x> for a letter x,
-<lt> for '<'. Line ends in keys.src are ignored, so a script can be laid out
+<lt> for '<', <Click-C-R> for a press and release of the left mouse button
+on screen column C, row R (from 1). Line ends in keys.src are ignored, so a script can be laid out
 on several lines.
 
     make_keys.py CASE_DIR...
@@ -44,6 +45,10 @@ def modified(mod, name):
 def key(name):
     if name in KEYS:
         return KEYS[name]
+    click = re.fullmatch(r"Click-(\d+)-(\d+)", name)
+    if click:
+        col, row = click.groups()
+        return "%s<0;%s;%sM%s<0;%s;%sm" % (CSI, col, row, CSI, col, row)
     mod, _, rest = name.partition("-")
     if mod == "Ctrl" and len(rest) == 1 and rest.isalpha():
         return chr(ord(rest.upper()) - 64)

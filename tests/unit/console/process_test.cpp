@@ -1,6 +1,8 @@
 // Child programs: where they are looked for and how they are started.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -94,12 +96,14 @@ TEST(Process, AChildThatCannotStartIsExplainedInFrench) {
     const ChildOutcome missing = runChild("no-such-program-anywhere", {});
     EXPECT_FALSE(missing.started);
     EXPECT_EQ(missing.error, "programme introuvable");
+    EXPECT_EQ(missing.err, ENOENT);
 
     TempDir dir;
     dir.write("junk", std::string("\x01\x02\x03\x04", 4), 0755);
     const ChildOutcome junk = runChild(dir / "junk", {});
     EXPECT_FALSE(junk.started);
     EXPECT_EQ(junk.error, "format de programme invalide");
+    EXPECT_EQ(junk.err, ENOEXEC);
 }
 
 }  // namespace

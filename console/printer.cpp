@@ -1,9 +1,9 @@
 // Printing to a file or to a command's standard input.
 //
 // While a command runs, SIGPIPE is ignored: a printer command that dies
-// early must make a write fail, not end the editor. The command's own
+// early must make a write fail, not end the program. The command's own
 // output goes to /dev/null so that it cannot scribble over the screen.
-#include "editor/printer.h"
+#include "console/printer.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,12 +17,13 @@
 
 extern char** environ;
 
-namespace kelpad {
+namespace console {
 
 namespace {
 
 constexpr const char* kPrinterVariable = "KELMAR_PRINTER";
 constexpr const char* kDefaultCommand = "lp";
+constexpr const char* kNowhere = "/dev/null";
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -38,10 +39,14 @@ class FilePrinter final : public Printer {
 public:
     explicit FilePrinter(std::string path) : path_(std::move(path)) {}
     ~FilePrinter() override { finish(); }
+    bool open() override {
+        if (fd_ < 0 && !failed_) fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        failed_ = fd_ < 0;
+        return !failed_;
+    }
     bool writeLine(std::string_view line) override {
-        if (failed_) return false;
-        if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        failed_ = fd_ < 0 || !writeAll(fd_, std::string(line) + "\n");
+        if (!open()) return false;
+        failed_ = !writeAll(fd_, std::string(line) + "\n");
         return !failed_;
     }
     bool finish() override {
@@ -60,23 +65,13 @@ class CommandPrinter final : public Printer {
 public:
     explicit CommandPrinter(std::vector<std::string> words) : words_(std::move(words)) {}
     ~CommandPrinter() override { finish(); }
+    bool open() override { return !failed_ && (pid_ >= 0 || start()); }
     bool writeLine(std::string_view line) override {
-        if (failed_) return false;
-        if (pid_ < 0 && !start()) return false;
+        if (!open()) return false;
         failed_ = !writeAll(pipe_, std::string(line) + "\n");
         return !failed_;
     }
-    bool finish() override {
-        if (pid_ < 0) return !failed_;
-        ::close(pipe_);
-        int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed_ = true;
-        pid_ = -1;
-        ::sigaction(SIGPIPE, &savedPipe_, nullptr);
-        return !failed_;
-    }
+    bool finish() override;
 
 private:
     bool start();
@@ -97,8 +92,8 @@ bool CommandPrinter::start() {
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, kNowhere, O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, kNowhere, O_WRONLY, 0);
     std::vector<char*> argv;
     for (std::string& w : words_) argv.push_back(w.data());
     argv.push_back(nullptr);
@@ -118,6 +113,19 @@ bool CommandPrinter::start() {
     pid_ = pid;
     pipe_ = fds[1];
     return true;
+}
+
+bool CommandPrinter::finish() {
+    if (pid_ < 0) return !failed_;
+    ::close(pipe_);
+    int status = 0;
+    pid_t r;
+    while ((r = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (r < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) failed_ = true;
+    pid_ = -1;
+    ::sigaction(SIGPIPE, &savedPipe_, nullptr);
+    return !failed_;
 }
 
 std::vector<std::string> splitWords(const std::string& s) {
@@ -143,4 +151,4 @@ std::unique_ptr<Printer> Printer::fromEnvironment() {
     return toCommand(splitWords(v));
 }
 
-}  // namespace kelpad
+}  // namespace console

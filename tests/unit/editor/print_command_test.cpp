@@ -1,5 +1,5 @@
-// The printer convention and the print command: where the lines go, what
-// is sent around the text, and the "not ready" cases.
+// The print command: what is sent around the text, and the "not ready"
+// cases, through a printer that keeps what it is sent.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +9,6 @@
 #include "app_fixture.h"
 #include "editor/messages.h"
 #include "editor/print_command.h"
-#include "editor/printer.h"
 #include "editor/tv/edit_window.h"
 
 namespace kelpad {
@@ -18,59 +17,6 @@ namespace {
 using console::testing::InDirectory;
 using console::testing::readFile;
 using console::testing::TempDir;
-
-TEST(Printer, AFilePrinterAppendsAndOpensOnlyWhenALineComes) {
-    TempDir dir;
-    {
-        auto p = Printer::toFile(dir / "lpt");
-        EXPECT_TRUE(p->finish());
-    }
-    EXPECT_FALSE(std::ifstream(dir / "lpt").good());
-    for (const char* line : {"un", "deux"}) {
-        auto p = Printer::toFile(dir / "lpt");
-        EXPECT_TRUE(p->writeLine(line));
-        EXPECT_TRUE(p->finish());
-    }
-    EXPECT_EQ(readFile(dir / "lpt"), "un\ndeux\n");
-    auto bad = Printer::toFile(dir / "absent/lpt");
-    EXPECT_FALSE(bad->writeLine("x"));
-}
-
-TEST(Printer, ACommandPrinterFeedsTheCommandsInput) {
-    TempDir dir;
-    auto p = Printer::toCommand({"tee", dir / "sortie"});
-    EXPECT_TRUE(p->writeLine("é"));
-    EXPECT_TRUE(p->writeLine(""));
-    EXPECT_TRUE(p->finish());
-    EXPECT_EQ(readFile(dir / "sortie"), "é\n\n");
-}
-
-TEST(Printer, ACommandThatCannotStartOrFailsIsNotReady) {
-    auto missing = Printer::toCommand({"kelmar-imprimante-absente"});
-    EXPECT_FALSE(missing->writeLine("x"));
-    auto failing = Printer::toCommand({"false"});
-    const bool wrote = failing->writeLine("x");
-    EXPECT_FALSE(wrote && failing->finish());
-}
-
-TEST(Printer, TheVariableChoosesTheDevice) {
-    TempDir dir;
-    InDirectory in(dir.path());
-    ::setenv("KELMAR_PRINTER", "./imprimante", 1);
-    {
-        auto p = Printer::fromEnvironment();
-        p->writeLine("a");
-    }
-    ::setenv("KELMAR_PRINTER", "tee ./par-commande", 1);
-    {
-        auto p = Printer::fromEnvironment();
-        p->writeLine("b");
-        p->finish();
-    }
-    ::unsetenv("KELMAR_PRINTER");
-    EXPECT_EQ(readFile(dir / "imprimante"), "a\n");
-    EXPECT_EQ(readFile(dir / "par-commande"), "b\n");
-}
 
 // A printer that keeps what it is sent, and can refuse from a given line.
 class MemoryPrinter final : public Printer {

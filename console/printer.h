@@ -3,10 +3,10 @@
 // Unset, each print is one job for `lp`, the lines on its standard input.
 // A value that begins with '/' or '.' is a file or device, opened for
 // appending; any other value is a command, split into words and started
-// without a shell. The device is opened by the first line written, so a
-// print that stops before it sends nothing. A command that cannot start or
-// ends in failure, or a path that cannot be opened or written, makes the
-// printer "not ready".
+// without a shell. The device is reached by `open` or, failing that, by
+// the first line written, so a print that stops before it sends nothing.
+// A command that cannot start or ends in failure, or a path that cannot be
+// opened or written, makes the printer "not ready".
 #pragma once
 
 #include <memory>
@@ -14,11 +14,13 @@
 #include <string_view>
 #include <vector>
 
-namespace kelpad {
+namespace console {
 
 class Printer {
 public:
     virtual ~Printer() = default;
+    // Reaches the device now; false when the printer is not ready.
+    virtual bool open() { return true; }
     // One line (UTF-8, without its line end); false when the printer is not ready.
     virtual bool writeLine(std::string_view line) = 0;
     // Ends the job; false when the device reported a failure.
@@ -31,4 +33,4 @@ public:
     static std::unique_ptr<Printer> toCommand(std::vector<std::string> words);
 };
 
-}  // namespace kelpad
+}  // namespace console

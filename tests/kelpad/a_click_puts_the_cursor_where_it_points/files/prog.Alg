@@ -1,0 +1,4 @@
+SOIT x UN ENTIER;
+DEBUT
+  x := 7
+FIN
