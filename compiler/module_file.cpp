@@ -16,6 +16,7 @@
 #include "console/files.h"
 #include "console/program.h"
 #include "console/text_file.h"
+#include "lexer/scanner.h"
 
 namespace compiler {
 
@@ -43,6 +44,17 @@ std::string listLine(const ComplementaryList& list) {
     for (const ListCell& c : list) line += plain(c.value) + " " + flagLetter(c.flag) + " ";
     return line;
 }
+
+// The texts of the file (TABTYP, operation codes, identifiers) are graphic
+// ASCII, as the compiler makes them; refusing any other byte keeps a
+// foreign text, a stray CR or a byte the writer would encode differently
+// from reaching the tables, so what is read is what would be written.
+bool isGraphicText(std::string_view text) {
+    for (char c : text)
+        if (c < '!' || c > '~') return false;
+    return true;
+}
+bool isStatut(char c) { return c >= ' ' && c <= '~'; }
 
 // The lines of a text, without their line ends (a CR before LF dropped).
 class LineReader {
@@ -113,7 +125,7 @@ public:
         }
         std::string_view line;
         if (!nextLine(line)) return false;
-        if (line.size() >= static_cast<std::size_t>(kMaxTypeText)) return bad();
+        if (line.size() >= static_cast<std::size_t>(kMaxTypeText) || !isGraphicText(line)) return bad();
         t.tabtyp = std::string(line);
         if (!counterLine(count, kMaxQuadruples)) return false;
         for (long i = 0; i < count; ++i) {
@@ -121,7 +133,10 @@ public:
         }
         if (!counterLine(count, kMaxIdentifiers)) return false;
         for (long i = 0; i < count; ++i) {
-            if (!nextLine(line) || line.empty()) return bad();
+            if (!nextLine(line)) return false;
+            if (line.empty() || line.size() > static_cast<std::size_t>(lexer::kMaxIdentifier) ||
+                !isGraphicText(line))
+                return bad();
             t.tabidf.emplace_back(line);
             long value = 0;
             if (!numberLine(value, 0, 255)) return false;
@@ -160,7 +175,7 @@ private:
     bool tabobEntry(TabobEntry& e) {
         std::string_view line;
         if (!nextLine(line)) return false;
-        if (line.empty()) return bad();
+        if (line.empty() || !isStatut(line.front())) return bad();
         e.statut = line.front();
         FieldReader fields(line.substr(1));
         long type = 0, nombre = 0, adresse = 0;
@@ -176,7 +191,8 @@ private:
     bool quadruple(Quadruple& q) {
         std::string_view cop, operands;
         if (!nextLine(cop)) return false;
-        if (cop.empty() || cop.size() > static_cast<std::size_t>(kMaxCopLength)) return bad();
+        if (cop.empty() || cop.size() > static_cast<std::size_t>(kMaxCopLength) || !isGraphicText(cop))
+            return bad();
         q.cop = std::string(cop);
         if (!nextLine(operands)) return false;
         FieldReader f(operands);

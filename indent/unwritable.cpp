@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "console/encoding.h"
 #include "console/utf8.h"
 
 namespace indent {
@@ -51,6 +52,9 @@ std::map<int, int> unwritableColumns(std::string_view raw) {
         ++column;
         const Sequence s = sequenceAt(raw, pos);
         if (s.length == 0) {
+            // A code page 850 byte whose character Latin-1 has not (ƒ, box
+            // drawing ...) would come back as '?'.
+            if (console::cp850ToLatin1(static_cast<std::uint8_t>(raw[pos])) == '?') found.emplace(line, column);
             ++pos;
             continue;
         }

@@ -24,8 +24,14 @@ TEST(UnwritableColumns, GivesTheFirstColumnOfEachLineCountedInCharacters) {
 }
 
 TEST(UnwritableColumns, BrokenSequencesAreCodePage850CharactersNotLostOnes) {
-    // A lead byte without its continuation, then an overlong form.
-    EXPECT_TRUE(unwritableColumns("\xe2\x82 \xc0\xaf").empty());
+    // A lead byte without its continuation, then an overlong form: Ô é, Ó Ç Ç.
+    EXPECT_TRUE(unwritableColumns("\xe2\x82 \xe0\x80\x80").empty());
+}
+
+TEST(UnwritableColumns, CodePage850CharactersLatin1HasNotAreLost) {
+    // ƒ and the box drawing characters of the old screen.
+    const std::map<int, int> expected = {{1, 3}, {2, 1}};
+    EXPECT_EQ(unwritableColumns("ab\x9f\n\xc0\xaf"), expected);
 }
 
 }  // namespace

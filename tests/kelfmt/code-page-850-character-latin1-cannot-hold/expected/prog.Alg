@@ -1,0 +1,1 @@
+debut { Ÿ } fin
