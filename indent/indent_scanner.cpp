@@ -114,9 +114,7 @@ void IndentScanner::scanNumber() {
         advance();
     }
     if (count > kMaxNumberDigits) fail(kNumberTooLong);
-    std::size_t zeros = text_.find_first_not_of('0');
-    if (zeros == std::string::npos) zeros = text_.size() - 1;
-    text_.erase(0, zeros);
+    stripLeadingZeros(text_);
     token_.syn = TK_CSTENUM;
     tokenRecognised();
 }

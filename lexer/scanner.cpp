@@ -135,6 +135,12 @@ void Scanner::scanOperator(TokenClass single, std::string_view seconds, TokenCla
     }
 }
 
+void stripLeadingZeros(std::string& digits) {
+    std::size_t zeros = digits.find_first_not_of('0');
+    if (zeros == std::string::npos) zeros = digits.empty() ? 0 : digits.size() - 1;
+    digits.erase(0, zeros);
+}
+
 // Only the first ten digits are kept: more is an error anyway.
 void Scanner::scanNumber() {
     int count = 0;
@@ -144,9 +150,7 @@ void Scanner::scanNumber() {
         advance();
     }
     if (count > kMaxNumberDigits) lexicalError(kNumberTooLong);
-    std::size_t zeros = text_.find_first_not_of('0');
-    if (zeros == std::string::npos) zeros = text_.size() - 1;
-    text_.erase(0, zeros);
+    stripLeadingZeros(text_);
     token_.syn = TK_CSTENUM;
 }
 

@@ -89,6 +89,10 @@ private:
     bool listing_ = false;
 };
 
+// A numeric constant's text without its leading zeros (at least one digit
+// stays): the form every scanner of Q gives its numbers.
+void stripLeadingZeros(std::string& digits);
+
 // Shared end of the error routines (lexical, syntax, semantic): writes the
 // error block, records failure, closes the pass files and ends the pass.
 [[noreturn]] void failPass(PassFiles& files, int column, std::string_view heading,

@@ -5,6 +5,8 @@
 // from /dev/null so the result line's wait returns at once.
 #include <gtest/gtest.h>
 
+#include "tests/unit/console/temp_dir.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -41,12 +43,7 @@ struct Scan {
     std::string fcompil;
 };
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using console::testing::readFile;
 
 // A string constant of `count` characters over lines short enough for
 // every scanner (each line end counts as one blank); with `quoteFirst` its

@@ -59,11 +59,7 @@ protected:
         return outcome;
     }
 
-    static std::string file(const std::string& name) {
-        std::string bytes;
-        console::readWholeFile(name, bytes);
-        return bytes;
-    }
+    static std::string file(const std::string& name) { return console::testing::readFile(name); }
 
     console::testing::TempDir dir_;
     std::filesystem::path previous_;

@@ -4,6 +4,8 @@
 // taken from /dev/null so the result line's wait returns at once.
 #include <gtest/gtest.h>
 
+#include "tests/unit/console/temp_dir.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -38,12 +40,7 @@ constexpr const char* kProgram =
     "ACTION act(x, y); DEBUT ALLOUER(p) FIN\n"
     "FONCTION g(x) : ENTIER SOIT z UN ENTIER; DEBUT g := x FIN\n";
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using console::testing::readFile;
 
 int count(const std::string& text, const std::string& what) {
     int n = 0;
