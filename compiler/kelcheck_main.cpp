@@ -9,7 +9,7 @@
 #include "console/program.h"
 
 int main(int argc, char** argv) {
-    return console::runProgram(argc, argv, [](int count, char** args) {
+    return console::runPass(argc, argv, [](int count, char** args) {
         if (count < 2 || args[1][0] == '\0') {
             std::fputs("Programme exécuter sous KELMAR-Q\n", stdout);
             return 0;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <utility>
 
 #include "console/encoding.h"
@@ -42,6 +43,8 @@ constexpr std::pair<int, const char*> kErrnoCauses[] = {
     {EBUSY, "fichier occupé"},
     {EFBIG, "fichier trop grand"},
     {EIO, "erreur disque"},
+    {kNotRegularFile, "ce n'est pas un fichier ordinaire"},
+    {ENXIO, "ce n'est pas un fichier ordinaire"},
 };
 constexpr const char* kDefaultCause = "erreur d'entrée-sortie";
 
@@ -116,53 +119,90 @@ std::string describeErrno(int err) {
     return kDefaultCause;
 }
 
-bool readWholeFile(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// The errno of a failed call, after closing `fd`.
+bool failClosing(int fd, int err) {
+    ::close(fd);
+    errno = err;
+    return false;
+}
+
+bool writeAll(int fd, std::string_view bytes, bool atStart) {
+    off_t offset = 0;
+    while (!bytes.empty()) {
+        const ssize_t n = atStart ? ::pwrite(fd, bytes.data(), bytes.size(), offset)
+                                  : ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        offset += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readWholeFile(const std::string& path, std::string& out, std::size_t maxBytes) {
+    // Non-blocking, so that a FIFO without a writer is refused instead of
+    // waited for; a regular file reads the same either way.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st;
-    const bool statOk = ::fstat(fd, &st) == 0;
-    if (!statOk || S_ISDIR(st.st_mode)) {
-        const int err = statOk ? EISDIR : errno;
-        ::close(fd);
-        errno = err;
-        return false;
-    }
+    if (::fstat(fd, &st) != 0) return failClosing(fd, errno);
+    if (S_ISDIR(st.st_mode)) return failClosing(fd, EISDIR);
+    if (!S_ISREG(st.st_mode)) return failClosing(fd, kNotRegularFile);
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return failClosing(fd, EFBIG);
     out.clear();
-    if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    out.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
+            // A file that grows while it is read is still held to the bound.
+            if (out.size() + static_cast<std::size_t>(n) > maxBytes) return failClosing(fd, EFBIG);
             out.append(buffer, static_cast<std::size_t>(n));
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
-            const int err = errno;
-            ::close(fd);
-            errno = err;
-            return false;
+            return failClosing(fd, errno);
         }
     }
     ::close(fd);
     return true;
 }
 
-bool writeWholeFile(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : EIO;
-            ::close(fd);
-            errno = err;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+int openForWriting(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | flags, 0666);
+    if (fd < 0) return -1;
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        failClosing(fd, errno);
+        return -1;
     }
-    if (::close(fd) != 0) return false;
-    return true;
+    return fd;
+}
+
+bool writeWholeFile(const std::string& path, std::string_view bytes) {
+    const int fd = openForWriting(path, O_CREAT | O_TRUNC);
+    if (fd < 0) return false;
+    if (!writeAll(fd, bytes, false)) return failClosing(fd, errno);
+    return ::close(fd) == 0;
+}
+
+bool overwriteWholeFile(const std::string& path, std::string_view bytes) {
+    const int fd = openForWriting(path, O_CREAT);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return failClosing(fd, errno);
+    const bool regular = S_ISREG(st.st_mode);
+    if (!writeAll(fd, bytes, regular)) return failClosing(fd, errno);
+    if (regular && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return failClosing(fd, errno);
+    return ::close(fd) == 0;
 }
 
 }  // namespace console

@@ -5,6 +5,8 @@
 // as a directory separator beside '/'.
 #pragma once
 
+#include <cerrno>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,12 +32,31 @@ std::string directoryPart(std::string_view path);
 // "kelscan: prog.Alg: fichier introuvable".
 std::string describeErrno(int err);
 
-// Reads a whole file into `out`. false with errno set on failure (EISDIR
-// for a directory).
-bool readWholeFile(const std::string& path, std::string& out);
+// The errno the readers give a FIFO, a device or a socket: outside input
+// that is not a file could block a read for ever or never end.
+constexpr int kNotRegularFile = EMEDIUMTYPE;
+
+// The most a reader takes of one file unless it says otherwise.
+constexpr std::size_t kMaxInputFile = std::size_t{64} << 20;
+
+// Reads a whole regular file into `out`. false with errno set on failure:
+// EISDIR for a directory, kNotRegularFile for anything else that is not a
+// regular file (refused without waiting for it), EFBIG past `maxBytes`.
+bool readWholeFile(const std::string& path, std::string& out, std::size_t maxBytes = kMaxInputFile);
+
+// Opens a file for writing with `flags` (O_CREAT, O_TRUNC ...) without
+// waiting on a FIFO that nobody reads (ENXIO then). The descriptor, or -1
+// with errno set.
+int openForWriting(const std::string& path, int flags);
 
 // Creates or truncates a file and writes `bytes` into it. false with errno
 // set on failure.
 bool writeWholeFile(const std::string& path, std::string_view bytes);
+
+// Gives a file the content `bytes`, writing over the old content in place
+// rather than truncating first: a file that already holds that many bytes
+// then needs no new room on the disk, so a one-byte result can still be
+// recorded on a disk that a trace has filled. false with errno set.
+bool overwriteWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace console

@@ -5,8 +5,13 @@
 // program get every key that follows: nothing is read ahead and kept. A
 // second descriptor can wake the wait (the interactive backend's resize
 // signal writes into a pipe).
+//
+// In a program that catches stop requests (console/stop_request.h), the keys
+// Ctrl-C and Ctrl-\ are such a request, and every read answers nothing while
+// one is pending, so that a wait for Enter or for an answer ends at once.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -23,20 +28,28 @@ public:
 
     // The next key: waiting for it when `block`, else only for what is
     // already there (and the Esc delay of an open sequence). nullopt at the
-    // end of the input, or when nothing is waiting.
+    // end of the input, when nothing is waiting, or while a stop is pending.
     std::optional<Key> read(bool block);
+    // Reads what has been typed without waiting, so that a stop key is seen
+    // while the program computes; the other keys are kept, in order, for
+    // the reads that follow.
+    void lookForStopKeys();
     std::uint8_t lastModifiers() const { return decoder_.lastModifiers(); }
     const MouseReport& lastMouse() const { return decoder_.lastMouse(); }
     bool ended() const { return ended_; }
 
 private:
-    enum class Wait { Byte, Timeout, End, Woken, Interrupted };
+    enum class Wait { Byte, Timeout, End, Woken, Interrupted, Stopped };
     Wait waitForByte(int timeoutMs, std::uint8_t& byte);
+    std::optional<Key> decode(bool block);
+    // True when `key` is a stop key, which is then requested.
+    static bool isStopKey(const Key& key);
 
     int fd_;
     int wakeFd_ = -1;
     std::function<void()> onWake_;
     KeyDecoder decoder_;
+    std::deque<Key> typedAhead_;  // read by lookForStopKeys, not yet asked for
     bool ended_ = false;
 };
 

@@ -104,6 +104,9 @@ public:
     void presentLazily() override;
     std::optional<Key> readKey() override;
     std::optional<Key> pollKey() override;
+    void lookForStopKeys() override {
+        if (!closed_ && !suspended_) reader_.lookForStopKeys();
+    }
     std::string suspendForChild() override;
     void resumeAfterChild() override;
     void enableMouse(bool on) override;

@@ -36,12 +36,7 @@ SignalRestore gRestore;
 volatile sig_atomic_t gRestoreArmed = 0;
 
 extern "C" void onFatalSignal(int sig) {
-    if (gRestoreArmed) {
-        gRestoreArmed = 0;
-        if (::write(STDOUT_FILENO, gRestore.bytes, gRestore.length) < 0) {
-        }
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &gRestore.modes);
-    }
+    detail::restoreTerminalFromSignal();
     ::signal(sig, SIG_DFL);
     ::raise(sig);
 }
@@ -71,6 +66,14 @@ void closeOnTerminate() {
 }  // namespace
 
 namespace detail {
+
+void restoreTerminalFromSignal() {
+    if (!gRestoreArmed) return;
+    gRestoreArmed = 0;
+    if (::write(STDOUT_FILENO, gRestore.bytes, gRestore.length) < 0) {
+    }
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &gRestore.modes);
+}
 
 void armSignalRestore(const termios& modes, std::string_view resetBytes) {
     gRestoreArmed = 0;

@@ -56,8 +56,15 @@ public:
     virtual std::optional<Key> readKey() = 0;
     // A key without blocking, if one is waiting.
     virtual std::optional<Key> pollKey() = 0;
+    // While a pass computes: reads what a person has typed so that Ctrl-C
+    // and Ctrl-\ stop it (console/stop_request.h); other keys are kept for
+    // the reads that follow. Headless, keys are a script that may belong to
+    // the program that started this one, and SIGINT is the way to stop:
+    // nothing is read.
+    virtual void lookForStopKeys() {}
 
-    // Waits for Enter, ignoring every other key; returns at the end of input.
+    // Waits for Enter, ignoring every other key; returns at the end of input
+    // and when a stop is requested.
     void waitForEnter();
 
     // modifiers:: bits held with the key readKey or pollKey returned last

@@ -35,5 +35,7 @@ void takeBackFromChild(Screen& screen);
 // bytes to write, armed while curses owns the terminal.
 void armSignalRestore(const termios& modes, std::string_view resetBytes);
 void disarmSignalRestore();
+// Replays what was armed (async-signal-safe); nothing when nothing is.
+void restoreTerminalFromSignal();
 
 }  // namespace console::detail

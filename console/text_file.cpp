@@ -1,6 +1,9 @@
 // Buffered text output and whole-file text input.
 #include "console/text_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "console/encoding.h"
@@ -14,15 +17,24 @@ constexpr std::size_t kFlushThreshold = 1 << 16;
 }
 
 TextOutput::~TextOutput() {
-    if (file_ != nullptr) {
-        flushBuffer();
-        std::fclose(file_);
-    }
+    if (file_ == nullptr) return;
+    if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+    std::fclose(file_);
 }
 
 bool TextOutput::create(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
+    const int fd = openForWriting(path, O_CREAT | O_TRUNC);
+    return fd >= 0 && adopt(fd, path);
+}
+
+bool TextOutput::adopt(int fd, const std::string& path) {
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (f == nullptr) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return false;
+    }
     if (file_ != nullptr) std::fclose(file_);
     file_ = f;
     path_ = path;
@@ -68,10 +80,10 @@ void TextOutput::close() {
     if (std::fclose(f) != 0) fatalFileError(path_, errno);
 }
 
-bool TextInput::open(const std::string& path) {
+bool TextInput::open(const std::string& path, std::size_t maxBytes) {
     data_.clear();
     pos_ = 0;
-    return readWholeFile(path, data_);
+    return readWholeFile(path, data_, maxBytes);
 }
 
 std::string TextInput::readLine() {

@@ -16,12 +16,15 @@ namespace console {
 class TextOutput {
 public:
     TextOutput() = default;
-    ~TextOutput();  // closes; a failure there can no longer be reported
+    ~TextOutput();  // closes quietly: a failure there can no longer be reported
     TextOutput(const TextOutput&) = delete;
     TextOutput& operator=(const TextOutput&) = delete;
 
-    // Creates (truncates) the file. false with errno set when it cannot.
+    // Creates (truncates) the file. false with errno set when it cannot (a
+    // FIFO that nobody reads is refused, not waited for).
     bool create(const std::string& path);
+    // Writes into `fd`, an open descriptor that the writer then owns.
+    bool adopt(int fd, const std::string& path);
     bool isOpen() const { return file_ != nullptr; }
     const std::string& path() const { return path_; }
 
@@ -42,13 +45,20 @@ private:
     std::string buffer_;
 };
 
+// The largest source a pass reads: far beyond what the language's limits
+// let a program hold, and a bound on what an unexpected file can cost.
+constexpr std::size_t kMaxSourceFile = std::size_t{16} << 20;
+
 // A whole text file read at once, handed out line by line. Lines end with
 // LF; a CR before the LF is dropped (sources saved on the old system). Each
 // line is decoded to internal text.
 class TextInput {
 public:
-    // Opens and reads the file. false with errno set when it cannot.
-    bool open(const std::string& path);
+    // Opens and reads the file. false with errno set when it cannot (see
+    // readWholeFile: only a regular file of at most `maxBytes` is read).
+    bool open(const std::string& path, std::size_t maxBytes = kMaxSourceFile);
+    // The file's bytes as they were read.
+    const std::string& bytes() const { return data_; }
     // The next line, or an empty one at the end of the file, as the old
     // readln did.
     std::string readLine();

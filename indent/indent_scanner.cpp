@@ -10,6 +10,7 @@
 #include "indent/word_forms.h"
 #include "lexer/char_class.h"
 #include "lexer/keywords.h"
+#include "lexer/pass_stop.h"
 #include "lexer/pass_window.h"
 
 namespace indent {
@@ -34,6 +35,7 @@ void IndentScanner::readLine() {
     lineNumber_ = static_cast<std::int16_t>(lineNumber_ + 1);
     ++linesTaken_;
     showLineNumber(lineNumber_);
+    stopIfRequested(files_);
     line_ = files_.source.readLine();
     const bool tooLong = line_.size() > kMaxSourceLine;
     if (tooLong) line_.resize(kMaxSourceLine);

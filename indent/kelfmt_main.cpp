@@ -18,7 +18,6 @@
 #include "console/encoding.h"
 #include "console/files.h"
 #include "console/program.h"
-#include "console/terminal.h"
 #include "indent/indent_scanner.h"
 #include "indent/layout.h"
 #include "indent/layout_parser.h"
@@ -29,7 +28,6 @@
 #include "lexer/scanner.h"
 #include "lexer/source_listing.h"
 #include "parser/large_stack.h"
-#include "parser/trace_file.h"
 
 namespace {
 
@@ -40,24 +38,14 @@ constexpr std::string_view kPassTitle = " Indentation en cours...";
 // holds that internal text cannot; a missing or unreadable source ends the
 // program before any result is written.
 std::string openSource(lexer::PassFiles& files, const std::string& name, std::map<int, int>& unwritable) {
-    std::optional<std::string> path = console::findExistingFile(name);
-    if (!path) console::fatalFileError(name, ENOENT);
-    std::string raw;
-    if (!console::readWholeFile(*path, raw) || !files.source.open(*path))
-        console::fatalFileError(name, errno);
-    unwritable = indent::unwritableColumns(raw);
-    return *path;
+    const std::string path = files.openSource(name);
+    unwritable = indent::unwritableColumns(files.source.bytes());
+    return path;
 }
 
 // The work file could not be created or put in the source's place: say why
-// in the pass window, on a row of its own under the labels, and record
-// failure.
-void reportWorkFileFailure(int err) {
-    console::Screen& screen = console::Terminal::open().screen();
-    screen.gotoXY(5, 11);
-    screen.writeLine(console::toInternal(parser::traceCreationFailure(err)));
-    lexer::result(lexer::kFailure);
-}
+// in the pass window and record failure.
+void reportWorkFileFailure(int err) { lexer::failWithMessage(indent::workFileFailure(err)); }
 
 int kelfmt(int argc, char** argv) {
     if (argc < 2) {
@@ -77,7 +65,8 @@ int kelfmt(int argc, char** argv) {
         reportWorkFileFailure(EEXIST);
         return 0;
     }
-    if (!work.create(workPath)) {
+    const int workFd = indent::createWorkFile(workPath);
+    if (workFd < 0 || !work.adopt(workFd, workPath)) {
         reportWorkFileFailure(errno);
         return 0;
     }
@@ -106,4 +95,4 @@ int kelfmt(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return console::runProgram(argc, argv, kelfmt); }
+int main(int argc, char** argv) { return console::runPass(argc, argv, kelfmt); }

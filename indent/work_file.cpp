@@ -1,7 +1,9 @@
 // Where the work file goes and how it replaces the source.
 #include "indent/work_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -11,6 +13,7 @@
 
 #include "console/files.h"
 #include "console/program.h"
+#include "parser/trace_file.h"
 
 namespace indent {
 
@@ -27,6 +30,32 @@ std::string resolvedPath(const std::string& path) {
 
 std::string workFilePath(std::string_view sourcePath) {
     return console::normalizeSeparators(console::directoryPart(sourcePath)) + std::string(kWorkFileName);
+}
+
+int createWorkFile(const std::string& workPath) {
+    struct stat st {};
+    if (::lstat(workPath.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            errno = kWorkFileIsLink;
+            return -1;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            errno = console::kNotRegularFile;
+            return -1;
+        }
+        if (::unlink(workPath.c_str()) != 0) return -1;
+    }
+    // Exclusive: whatever was put at the name meanwhile is not written into.
+    return ::open(workPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+std::string workFileFailure(int err) {
+    const std::string name(kWorkFileName);
+    switch (err) {
+        case kWorkFileIsLink: return name + " est un lien symbolique : refusé";
+        case console::kNotRegularFile: return name + " n'est pas un fichier ordinaire";
+        default: return std::string(parser::traceCreationFailure(err));
+    }
 }
 
 bool sameFile(const std::string& a, const std::string& b) {

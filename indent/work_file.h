@@ -6,8 +6,15 @@
 // given the source's permissions: at no moment is the student's file
 // missing, and if the rename fails the source is as it was and Res.pas
 // stays beside it.
+//
+// The work file is made new, never opened through what stands at its name:
+// a Res.pas that is a symbolic link, a FIFO, a device or a directory is
+// refused and left alone, so the arrangement can never write into another
+// file. A regular Res.pas (left by an arrangement that failed) is removed
+// first, which leaves any other name of that file with its content.
 #pragma once
 
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -17,6 +24,17 @@ constexpr std::string_view kWorkFileName = "Res.pas";
 
 // The directory part of `sourcePath` followed by Res.pas.
 std::string workFilePath(std::string_view sourcePath);
+
+// The errno of a work file name that is a symbolic link.
+constexpr int kWorkFileIsLink = ELOOP;
+
+// Creates the work file at `workPath` as a new regular file, open for
+// writing. The descriptor, or -1 with errno set (kWorkFileIsLink,
+// console::kNotRegularFile, or the cause of a failed creation).
+int createWorkFile(const std::string& workPath);
+
+// What the pass window says when the work file cannot be created (UTF-8).
+std::string workFileFailure(int err);
 
 // Whether the two paths name one existing file (the source called Res.pas
 // in its own directory: writing the work file would overwrite it).

@@ -5,9 +5,11 @@
 // operation, so that following a quadruple from its header to its effect
 // is one look. The operators on integers, texts and references are told
 // apart by operand 1's type when the module is decoded (valueClass).
+#include "console/stop_request.h"
 #include "interp/execution.h"
 #include "interp/machines/machines.h"
 #include "interp/run_stop.h"
+#include "interp/run_watch.h"
 
 namespace interp {
 
@@ -36,10 +38,13 @@ void machineOperation(Execution& x, const Instruction& in) {
 
 void runLoop(Execution& x) {
     for (;;) {
+        if (console::attentionRaised()) [[unlikely]]
+            serviceAttention(x);
         const ModuleCode& module = *x.code;
         if (x.counter > module.pteurquad()) return;
         const Instruction& in = module.code[static_cast<std::size_t>(x.counter - 1)];
         x.line = x.memory.runningLine = in.num;
+        ++x.steps;
         x.trace.block(module.header(in));
         switch (in.op) {
         case Op::Branch: x.counter = in.pt1; continue;

@@ -18,6 +18,7 @@
 #include "interp/module_store.h"
 #include "interp/output_file.h"
 #include "interp/random.h"
+#include "interp/results_file.h"
 #include "interp/run_console.h"
 #include "interp/trace.h"
 #include "interp/type_shape.h"
@@ -27,9 +28,15 @@ namespace interp {
 constexpr const char* kTraceFile = "finte.klq";
 constexpr const char* kResultsFile = "Resultats.klq";
 
+// The trace's size limit unless KELMAR_TRACE_MAX says otherwise: an endless
+// loop stops within a second or two, the largest programs the benches run
+// (traces of several hundred megabytes) go through.
+constexpr std::uint64_t kDefaultTraceLimit = std::uint64_t{1} << 30;
+
 struct RunOptions {
     std::size_t heapSize = kDefaultHeapSize;
     std::uint64_t seed = 0;
+    std::uint64_t traceLimit = 0;  // bytes of finte.klq; 0 for none
 };
 
 struct Execution {
@@ -40,7 +47,7 @@ struct Execution {
     compiler::CompilerState& compiled;
     RunConsole& console;
     OutputFile traceFile;  // finte.klq
-    OutputFile results;    // Resultats.klq
+    ResultsFile results;   // Resultats.klq
     Trace trace;
     Heap heap;
     Memory memory;
@@ -54,6 +61,7 @@ struct Execution {
     int residentModule = compiler::kMainModule;  // the non-main module whose tables are "in memory"
     int counter = 1;   // the next quadruple of the running module
     int line = 0;      // NUM of the quadruple being executed
+    std::uint64_t steps = 0;  // quadruples executed
     Address sommet = kNil;  // sommet de pile: the zdd of the running activation
 };
 

@@ -4,17 +4,19 @@
 //
 // The outcome is shown twice, as the system always did: once when
 // compilation ends (by the compile driver) and once when execution ends.
-// The exit status is 0 except for a file that cannot be opened or
-// written (console::fatalFileError).
+// The exit status follows the last outcome (0 success, 1 failure), or is 2
+// for a file that cannot be opened or written (console::fatalFileError).
 #include <cstdio>
 
 #include "compiler/compile_driver.h"
 #include "console/program.h"
+#include "console/stop_request.h"
 #include "interp/run_driver.h"
+#include "lexer/pass_stop.h"
 #include "lexer/pass_window.h"
 
 int main(int argc, char** argv) {
-    return console::runProgram(argc, argv, [](int count, char** args) {
+    return console::runPass(argc, argv, [](int count, char** args) {
         if (count < 2 || args[1][0] == '\0') {
             std::fputs("Programme exécuter sous KELMAR-Q\n", stdout);
             return 0;
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
         bool errorFlag = true;
         compiler::compileProgram(args[1], errorFlag, state);
         if (errorFlag) return 0;
+        // Stopped at the compilation's result line: the run never starts.
+        if (console::pendingStop() != console::StopRequest::None) lexer::stopPass(nullptr);
         interp::TerminalRunConsole console;
         const interp::RunOutcome outcome = interp::executeProgram(
             state, console, interp::runOptionsFromEnvironment(), interp::drawExecutionWindow);

@@ -7,8 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <new>
-
-#include "console/program.h"
+#include <utility>
 
 namespace interp {
 
@@ -49,7 +48,16 @@ bool OutputFile::create(const std::string& path) {
     path_ = path;
     used_ = 0;
     flushed_ = 0;
+    writeError_ = 0;
+    updateCapacity();
     return true;
+}
+
+void OutputFile::updateCapacity() {
+    capacity_ = kCapacity;
+    if (limit_ == 0) return;
+    const std::uint64_t remaining = limit_ > flushed_ ? limit_ - flushed_ : 0;
+    if (remaining + kMaxPiece < kCapacity) capacity_ = static_cast<std::size_t>(remaining + kMaxPiece);
 }
 
 namespace {
@@ -169,6 +177,14 @@ void OutputFile::flush() {
         return;
     }
     waitForWriter();
+    const bool overLimit = limit_ != 0 && flushed_ + used_ > limit_;
+    if (overLimit) {
+        // Up to the last line end that still fits.
+        const auto room = static_cast<std::size_t>(limit_ - flushed_);
+        const std::string_view fitting(buffer_.get(), room);
+        const std::size_t lineEnd = fitting.rfind('\n');
+        used_ = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+    }
     if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
     {
         std::lock_guard lock(mutex_);
@@ -179,6 +195,14 @@ void OutputFile::flush() {
     std::swap(buffer_, spare_);
     flushed_ += used_;
     used_ = 0;
+    updateCapacity();
+    if (overLimit) {
+        waitForWriter();
+        stopWriter();
+        const int fd = std::exchange(fd_, -1);
+        ::close(fd);
+        throw OutputFailure{path_, 0, limit_};
+    }
 }
 
 void OutputFile::waitForWriter() {
@@ -188,12 +212,14 @@ void OutputFile::waitForWriter() {
         changed_.wait(lock, [this] { return pending_ == nullptr; });
         error = writeError_;
     }
-    if (error != 0) {
-        const int fd = fd_;
-        fd_ = -1;
-        ::close(fd);
-        console::fatalFileError(path_, error);
-    }
+    if (error != 0) fail(error);
+}
+
+void OutputFile::fail(int err) {
+    stopWriter();
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    used_ = 0;
+    throw OutputFailure{path_, err, 0};
 }
 
 void OutputFile::stopWriter() {
@@ -240,9 +266,8 @@ void OutputFile::close() {
     flush();
     waitForWriter();
     stopWriter();
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) console::fatalFileError(path_, errno);
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) throw OutputFailure{path_, errno, 0};
 }
 
 }  // namespace interp

@@ -10,7 +10,14 @@
 // then appends without checks. Pieces are UTF-8 literals as they stand in
 // the code (`raw`), internal Latin-1 text from the program (`text`), or
 // numbers. Whatever was written is on disk after close(), which every way
-// a run ends goes through; a write failure ends the program naming the file.
+// a run ends goes through.
+//
+// A write failure (a full disk, the file-size limit) and a file that would
+// pass its size limit are thrown as an OutputFailure, which the run turns
+// into a stop: the run ends cleanly and tells why. The limit is kept
+// exactly: the file is cut after the last whole line within it. It is
+// looked at only when a block is handed to the writer, which costs nothing
+// per line.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +32,13 @@
 
 namespace interp {
 
+// What stopped the writing of an output file.
+struct OutputFailure {
+    std::string path;
+    int err = 0;                // errno of the failed write; 0 when the limit was reached
+    std::uint64_t limit = 0;    // the size limit reached (err == 0)
+};
+
 class OutputFile {
 public:
     OutputFile();
@@ -35,11 +49,16 @@ public:
     // Creates (truncates) the file; false with errno set when it cannot.
     bool create(const std::string& path);
     bool isOpen() const { return fd_ >= 0; }
+    // The most bytes the file may hold; 0 for no limit.
+    void setLimit(std::uint64_t bytes) {
+        limit_ = bytes;
+        updateCapacity();
+    }
 
     // Room for `bytes` more bytes at the end of the buffer (at most
     // kMaxPiece), written out first if need be.
     char* reserve(std::size_t bytes) {
-        if (kCapacity - used_ < bytes) makeRoom(bytes);
+        if (capacity_ - used_ < bytes) makeRoom(bytes);
         return buffer_.get() + used_;
     }
     void commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
@@ -64,7 +83,7 @@ public:
     // Internal (Latin-1) text, written as UTF-8.
     void text(std::string_view internal);
 
-    // Writes the buffer out and closes; a failure ends the program.
+    // Writes the buffer out and closes; throws OutputFailure on a failure.
     void close();
     // Bytes written so far (buffered ones included).
     std::uint64_t bytesWritten() const { return flushed_ + used_; }
@@ -125,22 +144,31 @@ private:
     static char* putNumberSlowly(char* at, long value);
 
     static constexpr std::size_t kCapacity = std::size_t{1} << 20;
+    // Near the limit the buffer counts as full a little past it, so that the
+    // block that passes the limit is handed over at once, a few lines after
+    // the limit was reached.
+    void updateCapacity();
     void makeRoom(std::size_t bytes);
     void rawInPieces(std::string_view utf8);
-    // Hands the filled buffer to the writer and goes on in the other one.
+    // Hands the filled buffer to the writer and goes on in the other one;
+    // a buffer that would take the file past its limit is cut, written,
+    // and the limit thrown.
     void flush();
-    // Waits until the writer has written what it was given; a write
-    // failure ends the program naming the file.
+    // Waits until the writer has written what it was given; throws a write
+    // failure it met, with the file closed.
     void waitForWriter();
+    [[noreturn]] void fail(int err);
     void stopWriter();
     void writerLoop();
 
     std::unique_ptr<char[]> buffer_;  // the one being filled
     std::unique_ptr<char[]> spare_;   // the one being written, or free
     std::size_t used_ = 0;
+    std::size_t capacity_ = kCapacity;  // of buffer_, as far as reserve() uses it
     std::uint64_t flushed_ = 0;
     int fd_ = -1;
     std::string path_;
+    std::uint64_t limit_ = 0;
 
     // The writer thread and what it shares with the filling side.
     std::thread writer_;

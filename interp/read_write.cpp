@@ -10,9 +10,11 @@
 #include <charconv>
 
 #include "console/encoding.h"
+#include "console/stop_request.h"
 #include "interp/execution.h"
 #include "interp/keyboard_line.h"
 #include "interp/run_stop.h"
+#include "interp/run_watch.h"
 
 namespace interp {
 
@@ -54,7 +56,7 @@ Address wordOf(Address block, long index) { return block + static_cast<Address>(
 // --- ECRIRE -----------------------------------------------------------------
 
 void writeValue(Execution& x, char letter, Address cell) {
-    OutputFile& out = x.results;
+    ResultsFile& out = x.results;
     if (!readable(letter)) return;
     if (cell == kNil) {
         out.raw(kNothing);
@@ -129,8 +131,9 @@ bool parseInteger(std::string_view answer, std::int16_t& value) {
     return true;
 }
 
+// Exactly one of the answers, in any case: a blank around it is not one.
 bool parseBoolean(std::string_view answer, std::int16_t& value) {
-    std::string upper(trimmed(answer));
+    std::string upper(answer);
     for (char& c : upper) c = console::asciiUpper(c);
     for (const BooleanAnswer& a : kBooleanAnswers) {
         if (a.text == upper) {
@@ -149,6 +152,7 @@ Address readValue(Execution& x, char letter, Address word, int line) {
     if (cell == kNil) cell = m.allocate(letter == 'S' ? kStringCell : kIntegerCell, line);
     show(x.console, promptFor(letter));
     const std::optional<std::string> typed = readKeyboardLine(x.console);
+    if (!typed && console::pendingStop() != console::StopRequest::None) raiseStopRequested(line);
     if (!typed) raiseReadError();
     if (letter == 'E' || letter == 'B') {
         std::int16_t value = 0;

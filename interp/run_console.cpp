@@ -1,16 +1,68 @@
 // The run console on the process's terminal.
 #include "interp/run_console.h"
 
+#include <string>
+
+#include "console/encoding.h"
 #include "console/terminal.h"
 
 namespace interp {
 
-void TerminalRunConsole::write(std::string_view internal) {
-    console::Terminal& terminal = console::Terminal::open();
-    terminal.screen().write(internal);
-    terminal.presentLazily();
+namespace {
+
+// The progress line: the last interior row of the execution window
+// (screen row 20, columns 19 to 69), in the window's colours.
+constexpr int kProgressRow = 20, kProgressFirstColumn = 19, kProgressLastColumn = 69;
+constexpr std::uint8_t kProgressAttribute = 0x74;  // red on light grey
+constexpr std::string_view kLineLabel = " Ligne ";
+constexpr std::string_view kStepsLabel = " quadruplés   Ctrl-C : arrêter";
+
+console::Terminal& terminal() { return console::Terminal::open(); }
+
+// "1 234 567": digits in groups of three.
+std::string grouped(std::uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), " ");
+    return digits;
 }
 
-std::optional<console::Key> TerminalRunConsole::readKey() { return console::Terminal::open().readKey(); }
+void paintProgressRow(std::string_view internal) {
+    console::Screen& screen = terminal().screen();
+    std::size_t i = 0;
+    for (int col = kProgressFirstColumn; col <= kProgressLastColumn; ++col, ++i) {
+        const char32_t ch = i < internal.size() ? static_cast<unsigned char>(internal[i]) : U' ';
+        screen.setCell(col, kProgressRow, console::Cell{ch, kProgressAttribute});
+    }
+}
+
+}  // namespace
+
+void TerminalRunConsole::write(std::string_view internal) {
+    console::Terminal& t = terminal();
+    t.screen().write(internal);
+    t.presentLazily();
+}
+
+std::optional<console::Key> TerminalRunConsole::readKey() { return terminal().readKey(); }
+
+bool TerminalRunConsole::showsProgress() const { return terminal().mode() == console::TerminalMode::Interactive; }
+
+void TerminalRunConsole::lookForStopKeys() { terminal().lookForStopKeys(); }
+
+void TerminalRunConsole::showProgress(int line, std::uint64_t steps) {
+    if (!showsProgress()) return;
+    const std::string text = std::string(kLineLabel) + std::to_string(line) + "   " + grouped(steps) +
+                             std::string(kStepsLabel);
+    paintProgressRow(console::toInternal(text));
+    progressShown_ = true;
+    terminal().present();
+}
+
+void TerminalRunConsole::endProgress() {
+    if (!progressShown_) return;
+    progressShown_ = false;
+    paintProgressRow({});
+    terminal().presentLazily();
+}
 
 }  // namespace interp

@@ -3,9 +3,12 @@
 // The interpreter writes its prompts and messages into the execution
 // window's text area and reads the answers of LIRE key by key; it does so
 // through this small interface so that the logic runs the same in a test,
-// with scripted keys and a captured screen, as on the terminal.
+// with scripted keys and a captured screen, as on the terminal. While it
+// computes, a run on a terminal also shows its progress and looks at the
+// keys for Ctrl-C (interp/run_watch.h).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -22,15 +25,37 @@ public:
         write(internal);
         write("\r\n");
     }
-    // The next key; nullopt at the end of the input.
+    // The next key; nullopt at the end of the input, or when a stop has
+    // been asked for.
     virtual std::optional<console::Key> readKey() = 0;
+
+    // Whether someone watches: then the run is ticked to show its progress.
+    virtual bool showsProgress() const { return false; }
+    // Reads what was typed meanwhile, so that Ctrl-C is seen.
+    virtual void lookForStopKeys() {}
+    // The source line being executed and the quadruples done so far.
+    virtual void showProgress(int line, std::uint64_t steps) {
+        (void)line;
+        (void)steps;
+    }
+    // The run has ended: the window shows again only what the run wrote.
+    virtual void endProgress() {}
 };
 
-// The console of the process: the execution window of the terminal.
+// The console of the process: the execution window of the terminal. Its
+// progress line takes the window's last interior row, where the result
+// line is written once the run ends.
 class TerminalRunConsole final : public RunConsole {
 public:
     void write(std::string_view internal) override;
     std::optional<console::Key> readKey() override;
+    bool showsProgress() const override;
+    void lookForStopKeys() override;
+    void showProgress(int line, std::uint64_t steps) override;
+    void endProgress() override;
+
+private:
+    bool progressShown_ = false;
 };
 
 }  // namespace interp

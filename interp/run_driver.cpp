@@ -11,24 +11,45 @@
 #include "console/terminal.h"
 #include "lexer/pass_window.h"
 #include "interp/run_stop.h"
+#include "interp/run_watch.h"
 
 namespace interp {
 
 namespace {
 
-void createOutput(OutputFile& file, const char* name) {
+template <typename File>
+void createOutput(File& file, const char* name) {
     if (!file.create(name)) console::fatalFileError(name, errno);
 }
 
-void closeOutputs(Execution& x) {
-    x.results.close();
-    x.traceFile.close();
+// After a stop the outcome is failure whatever happens here; a file that
+// cannot be completed is still told, under the stop's own message. The
+// program's output first: it has priority over the trace.
+template <typename File>
+void closeAfterStop(Execution& x, File& file) {
+    try {
+        file.close();
+    } catch (const OutputFailure& failure) {
+        showStop(x.console, outputStop(failure, x.line));
+    }
 }
 
 RunOutcome stop(Execution& x, const RunStop& s) {
+    x.console.endProgress();
     showStop(x.console, s);
-    closeOutputs(x);
+    closeAfterStop(x, x.results);
+    closeAfterStop(x, x.traceFile);
     return RunOutcome::Failure;
+}
+
+// KELMAR_TRACE_MAX: bytes, 0 for no limit; the default for anything else.
+std::uint64_t traceLimitFromEnvironment() {
+    const char* text = std::getenv("KELMAR_TRACE_MAX");
+    if (text == nullptr) return kDefaultTraceLimit;
+    std::uint64_t bytes = 0;
+    const char* end = text + std::strlen(text);
+    auto [ptr, ec] = std::from_chars(text, end, bytes);
+    return ec == std::errc() && ptr == end && ptr != text ? bytes : kDefaultTraceLimit;
 }
 
 }  // namespace
@@ -42,6 +63,7 @@ RunOptions runOptionsFromEnvironment() {
         if (ec == std::errc() && ptr == end && ptr != heap) options.heapSize = bytes;
     }
     options.seed = runSeed();
+    options.traceLimit = traceLimitFromEnvironment();
     return options;
 }
 
@@ -55,9 +77,11 @@ void drawExecutionWindow() {
 RunOutcome executeProgram(compiler::CompilerState& compiled, RunConsole& console, const RunOptions& options,
                           void (*openWindow)()) {
     Execution x(compiled, console, options);
+    x.traceFile.setLimit(options.traceLimit);
     createOutput(x.traceFile, kTraceFile);
     if (openWindow != nullptr) openWindow();
     createOutput(x.results, kResultsFile);
+    RunWatch watch(console);
     try {
         try {
             startExecution(x);
@@ -65,10 +89,13 @@ RunOutcome executeProgram(compiler::CompilerState& compiled, RunConsole& console
         } catch (const MemoryFault&) {
             raiseBadMemory(x.line);
         }
+        console.endProgress();
         endExecution(x);
         return RunOutcome::Success;
     } catch (const RunStop& s) {
         return stop(x, s);
+    } catch (const OutputFailure& failure) {
+        return stop(x, outputStop(failure, x.line));
     }
 }
 

@@ -5,9 +5,10 @@
 // Resultats.klq, gives the constants their cells, allocates the main zdd,
 // runs the quadruples and, at a normal end, releases the main zdd and
 // deletes the module table files. Every way the run stops (a run-time
-// error, a wrong answer to LIRE, an operation outside the dispatch table)
-// shows its message in the window and closes both files with everything
-// written so far. It returns the outcome; recording it (the result
+// error, a wrong answer to LIRE, an operation outside the dispatch table,
+// Ctrl-C or a signal, the trace's limit, a full disk) shows its message in
+// the window and closes both files with everything written so far, the
+// program's output first. It returns the outcome; recording it (the result
 // routine, which waits for Enter) is the caller's, so that the
 // interpreter can run without a terminal.
 #pragma once
@@ -20,8 +21,9 @@ namespace interp {
 
 enum class RunOutcome { Success, Failure };
 
-// KELMAR_HEAP (bytes of the heap) and KELMAR_SEED (the random seed), or
-// their defaults: 512 KiB and the time of day.
+// KELMAR_HEAP (bytes of the heap), KELMAR_SEED (the random seed) and
+// KELMAR_TRACE_MAX (bytes of the trace, 0 for no limit), or their
+// defaults: 512 KiB, the time of day and kDefaultTraceLimit.
 RunOptions runOptionsFromEnvironment();
 
 // `openWindow`, when given, draws the execution window; it is called

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/encoding.h"
+#include "console/files.h"
 
 namespace interp {
 
@@ -41,6 +42,11 @@ constexpr std::string_view kBadTablesOpen = "**** Tables de module illisibles : 
 constexpr std::string_view kBadMemory = "**** Référence en dehors de la mémoire !!!";
 constexpr std::string_view kFileErrorOpen = "**** Fichier ";
 constexpr std::string_view kClose = " !!!";
+constexpr std::string_view kInterruptedBy = "**** Exécution interrompue par ";
+constexpr std::string_view kEndedBy = "**** Exécution arrêtée par ";
+constexpr std::string_view kTraceLimitOpen = "**** Trace plus longue que ";
+constexpr std::string_view kTraceLimitClose = " octets !!!";
+constexpr std::string_view kTraceLimitHow = "Limite fixée par KELMAR_TRACE_MAX (0 : aucune)";
 
 void writeUtf8(RunConsole& console, std::string_view utf8) { console.write(console::toInternal(utf8)); }
 
@@ -64,6 +70,12 @@ void raiseBadTables(std::string_view detail, int line) {
 void raiseBadMemory(int line) { throw RunStop{StopKind::BadMemory, 0, line, {}}; }
 void raiseFileError(std::string_view file, std::string_view cause, int line) {
     throw RunStop{StopKind::FileError, 0, line, std::string(file) + " : " + std::string(cause)};
+}
+
+RunStop outputStop(const OutputFailure& failure, int line) {
+    if (failure.err == 0) return RunStop{StopKind::TraceLimit, 0, line, std::to_string(failure.limit)};
+    return RunStop{StopKind::FileError, 0, line,
+                   console::toInternal(failure.path) + " : " + console::toInternal(console::describeErrno(failure.err))};
 }
 
 std::string_view runtimeMessage(int code) {
@@ -105,6 +117,22 @@ void showStop(RunConsole& console, const RunStop& stop) {
         writeUtf8(console, kFileErrorOpen);
         console.write(stop.detail);
         writeUtf8(console, kClose);
+        console.writeLine();
+        break;
+    case StopKind::Stopped:
+        showHeading(console, stop.line);
+        writeUtf8(console, stop.code == 0 ? kInterruptedBy : kEndedBy);
+        console.write(stop.detail);
+        writeUtf8(console, kClose);
+        console.writeLine();
+        break;
+    case StopKind::TraceLimit:
+        showHeading(console, stop.line);
+        writeUtf8(console, kTraceLimitOpen);
+        console.write(stop.detail);
+        writeUtf8(console, kTraceLimitClose);
+        console.writeLine();
+        writeUtf8(console, kTraceLimitHow);
         console.writeLine();
         break;
     }

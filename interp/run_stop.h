@@ -6,12 +6,14 @@
 // records the outcome. Numbered run-time errors keep the numbers and
 // messages the students know; the few stops the old system did not have
 // (an operation not available yet, unreadable module tables, a reference
-// outside the heap) use the same heading with a message of their own.
+// outside the heap, a stop asked for, a trace grown past its limit, a full
+// disk) use the same heading with a message of their own.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "interp/output_file.h"
 #include "interp/run_console.h"
 
 namespace interp {
@@ -40,14 +42,16 @@ enum class StopKind {
     UnknownOperation,  // a COP outside the dispatch table
     BadTables,         // a module table file missing or malformed at a reload
     BadMemory,         // a reference outside the heap
-    FileError,         // a data file that cannot be opened, read or written
+    FileError,         // a file that cannot be opened, read or written (data files, the outputs)
+    Stopped,           // Ctrl-C, or a signal that ends programs
+    TraceLimit,        // the trace would pass its limit
 };
 
 struct RunStop {
     StopKind kind = StopKind::RuntimeError;
-    int code = 0;        // RuntimeError
+    int code = 0;        // RuntimeError; for Stopped, 1 when the program is to end without waiting
     int line = 0;        // source line (NUM), for the kinds that show one
-    std::string detail;  // the COP, or the file and the cause (internal text)
+    std::string detail;  // the COP, the file and the cause (internal text), what stopped the run, the limit
 };
 
 [[noreturn]] void raiseRuntimeError(int code, int line);
@@ -57,6 +61,8 @@ struct RunStop {
 [[noreturn]] void raiseBadMemory(int line);
 // `file` and `cause` are internal text.
 [[noreturn]] void raiseFileError(std::string_view file, std::string_view cause, int line);
+// The stop for an output that could not be written or reached its limit.
+RunStop outputStop(const OutputFailure& failure, int line);
 
 // The message line of error `code`, UTF-8; empty for a code without one.
 std::string_view runtimeMessage(int code);

@@ -60,4 +60,4 @@ int kelscan(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return console::runProgram(argc, argv, kelscan); }
+int main(int argc, char** argv) { return console::runPass(argc, argv, kelscan); }

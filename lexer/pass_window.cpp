@@ -12,7 +12,7 @@
 #include "console/encoding.h"
 #include "console/program.h"
 #include "console/terminal.h"
-#include "console/text_file.h"
+#include "console/files.h"
 
 namespace lexer {
 
@@ -36,6 +36,9 @@ void writeAt(int x, int y, std::string_view text) {
     s.gotoXY(x, y);
     s.write(text);
 }
+
+// The pass window's own text window, to which its labels are relative.
+void passTextWindow() { screen().window(18, 5, 70, 20); }
 
 void clearFieldAndWrite(int x, int y, int width, std::string_view text) {
     writeAt(x, y, std::string(width, ' '));
@@ -76,7 +79,7 @@ void frameWindow(std::string_view title, int x1, int y1, int x2, int y2,
 
 void drawPassWindow(std::string_view title, std::string_view fileName) {
     frameWindow(title, 18, 5, 70, 20, 15, 4, 11);
-    screen().window(18, 5, 70, 20);
+    passTextWindow();
     writeAt(5, 5, "Fichier : ");
     writeAt(5, 7, "Ligne   : ");
     writeAt(5, 9, "Module  : ");
@@ -96,18 +99,31 @@ void showModuleName(std::string_view name) {
 }
 
 void result(int outcome) {
-    console::TextOutput file;
-    if (!file.create(std::string(kResultFile))) console::fatalFileError(std::string(kResultFile), errno);
+    // Written over the previous result in place: recording the outcome
+    // needs no room on a disk that the pass's listings have filled.
+    const std::string resultFile(kResultFile);
+    if (!console::overwriteWholeFile(resultFile, outcome == kSuccess ? "1" : "0"))
+        console::fatalFileError(resultFile, errno);
+    console::recordOutcome(outcome == kSuccess);
     console::Screen& s = screen();
     s.window(19, 20, 70, 20);
     s.textBackground(4);
     s.textColor(143);
     s.write(outcome == kSuccess ? "S U C C E S " : "E C H E C   ");
-    file.writeRaw(outcome == kSuccess ? "1" : "0");
-    file.close();
     s.textColor(15);
     s.write(console::toInternal("               << Appuyer sur Entrée >>"));
+    // A stop requested meanwhile ends the wait: after a SIGTERM nothing waits.
     console::Terminal::open().waitForEnter();
+}
+
+void failWithMessage(std::string_view message) {
+    console::Screen& s = screen();
+    passTextWindow();  // the result line of an earlier outcome may have left its own
+    s.textColor(4);
+    s.textBackground(15);
+    s.gotoXY(5, 11);
+    s.writeLine(console::toInternal(message));
+    result(kFailure);
 }
 
 }  // namespace lexer

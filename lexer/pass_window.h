@@ -28,8 +28,14 @@ void showModuleName(std::string_view name);
 constexpr int kSuccess = 1;
 constexpr int kFailure = 2;
 
-// Writes Erreur.klq ("1" for kSuccess, "0" otherwise), shows the result line
-// and waits for Enter.
+// Writes Erreur.klq ("1" for kSuccess, "0" otherwise), records the outcome
+// for the exit status, shows the result line and waits for Enter (not once
+// a stop has been requested by a signal that ends the program).
 void result(int outcome);
+
+// A failure that is not an error of the source (a file that cannot be
+// made, a stop asked for): `message` (UTF-8) on a row of its own under the
+// labels of the pass window, then the result line of a failure.
+void failWithMessage(std::string_view message);
 
 }  // namespace lexer

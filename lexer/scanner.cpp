@@ -14,6 +14,7 @@
 #include "lexer/char_class.h"
 #include "lexer/keywords.h"
 #include "lexer/lexical_error.h"
+#include "lexer/pass_stop.h"
 #include "lexer/pass_window.h"
 
 namespace lexer {
@@ -60,6 +61,7 @@ void Scanner::advance() {
 void Scanner::readLine() {
     lineNumber_ = static_cast<std::int16_t>(lineNumber_ + 1);
     showLineNumber(lineNumber_);
+    stopIfRequested(files_);
     line_ = files_.source.readLine();
     if (line_.size() > kMaxLineBuffer) line_.resize(kMaxLineBuffer);
     files_.fcompil.listLine(lineNumber_, line_);

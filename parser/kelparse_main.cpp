@@ -14,7 +14,6 @@
 #include "console/encoding.h"
 #include "console/files.h"
 #include "console/program.h"
-#include "console/terminal.h"
 #include "lexer/pass_window.h"
 #include "lexer/scanner.h"
 #include "lexer/source_listing.h"
@@ -25,16 +24,6 @@
 namespace {
 
 constexpr std::string_view kPassTitle = " Analyse syntaxique en cours...";
-
-// The trace could not be created: say why in the pass window and record
-// failure. The message gets a row of its own under the labels; written at
-// the cursor it would run on from "Principal".
-void reportTraceFailure(int err) {
-    console::Screen& screen = console::Terminal::open().screen();
-    screen.gotoXY(5, 11);
-    screen.writeLine(console::toInternal(parser::traceCreationFailure(err)));
-    lexer::result(lexer::kFailure);
-}
 
 int kelparse(int argc, char** argv) {
     if (argc < 2) {
@@ -48,7 +37,9 @@ int kelparse(int argc, char** argv) {
     const std::string sourcePath = files.openSource(sourceName);
     console::TextOutput trace;
     if (!trace.create(parser::traceFilePath(sourcePath))) {
-        reportTraceFailure(errno);
+        // On a row of its own: written at the cursor it would run on from
+        // "Principal".
+        lexer::failWithMessage(parser::traceCreationFailure(errno));
         return 0;
     }
     files.passListing = &trace;
@@ -67,4 +58,4 @@ int kelparse(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return console::runProgram(argc, argv, kelparse); }
+int main(int argc, char** argv) { return console::runPass(argc, argv, kelparse); }

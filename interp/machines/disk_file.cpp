@@ -6,24 +6,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/files.h"
+
 namespace interp::machines {
 
 bool DiskFile::open(const std::string& path, bool create, const std::string& name) {
     close();
     name_ = name;
-    const int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT | O_TRUNC : 0);
-    fd_ = ::open(path.c_str(), flags, 0666);
+    // Non-blocking for the open only: a FIFO is refused below, not waited
+    // for. Truncated only once it is known to be a regular file.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0), 0666);
     if (fd_ < 0) {
         error_ = errno;
         return false;
     }
     struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error_ = S_ISDIR(st.st_mode) ? EISDIR : (errno != 0 ? errno : EINVAL);
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (::fstat(fd_, &st) != 0 || flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        (S_ISREG(st.st_mode) && create && ::ftruncate(fd_, 0) != 0)) {
+        error_ = errno;
         close();
         return false;
     }
-    size_ = st.st_size;
+    if (!S_ISREG(st.st_mode)) {
+        error_ = S_ISDIR(st.st_mode) ? EISDIR : console::kNotRegularFile;
+        close();
+        return false;
+    }
+    size_ = create ? 0 : st.st_size;
     position_ = 0;
     error_ = 0;
     return true;

@@ -83,7 +83,7 @@ protected:
             files.closeAll();
             return "1";
         } catch (const console::ProgramStop& stop) {
-            EXPECT_EQ(stop.exitStatus, 0);
+            EXPECT_EQ(stop.exitStatus, console::kStatusFailure);
             return readFile("Erreur.klq");
         }
     }
