@@ -56,6 +56,15 @@ void showHeading(RunConsole& console, int line) {
     console.writeLine(kHeadingClose);
 }
 
+// The heading, then the message made of `open`, the stop's detail and `close`.
+void showMessage(RunConsole& console, const RunStop& stop, std::string_view open, std::string_view close) {
+    showHeading(console, stop.line);
+    writeUtf8(console, open);
+    console.write(stop.detail);
+    writeUtf8(console, close);
+    console.writeLine();
+}
+
 }  // namespace
 
 void raiseRuntimeError(int code, int line) { throw RunStop{StopKind::RuntimeError, code, line, {}}; }
@@ -112,26 +121,10 @@ void showStop(RunConsole& console, const RunStop& stop) {
         writeUtf8(console, kBadMemory);
         console.writeLine();
         break;
-    case StopKind::FileError:
-        showHeading(console, stop.line);
-        writeUtf8(console, kFileErrorOpen);
-        console.write(stop.detail);
-        writeUtf8(console, kClose);
-        console.writeLine();
-        break;
-    case StopKind::Stopped:
-        showHeading(console, stop.line);
-        writeUtf8(console, stop.code == 0 ? kInterruptedBy : kEndedBy);
-        console.write(stop.detail);
-        writeUtf8(console, kClose);
-        console.writeLine();
-        break;
+    case StopKind::FileError: showMessage(console, stop, kFileErrorOpen, kClose); break;
+    case StopKind::Stopped: showMessage(console, stop, stop.code == 0 ? kInterruptedBy : kEndedBy, kClose); break;
     case StopKind::TraceLimit:
-        showHeading(console, stop.line);
-        writeUtf8(console, kTraceLimitOpen);
-        console.write(stop.detail);
-        writeUtf8(console, kTraceLimitClose);
-        console.writeLine();
+        showMessage(console, stop, kTraceLimitOpen, kTraceLimitClose);
         writeUtf8(console, kTraceLimitHow);
         console.writeLine();
         break;

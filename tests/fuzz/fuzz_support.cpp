@@ -136,7 +136,11 @@ void runPass(const std::function<void()>& pass) {
     try {
         pass();
     } catch (const console::ProgramStop& stop) {
-        if (stop.exitStatus != 0) fault("the pass stopped with status " + std::to_string(stop.exitStatus) + ": " + stop.message);
+        // A pass stops on an error of the source, as a failure; never on
+        // a failure of its own files, which are all in the work directory.
+        if (stop.exitStatus != console::kStatusFailure)
+            fault("the pass stopped with status " + std::to_string(stop.exitStatus) + ": " + stop.message);
+        if (readFile("Erreur.klq") != "0") fault("a pass ended as a failure without recording it");
     }
 }
 

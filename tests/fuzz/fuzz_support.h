@@ -29,9 +29,10 @@ void prepareProcess(int* argc, char*** argv);
 // Empties the work directory and writes `bytes` into the file `name`.
 void freshRun(std::string_view name, const std::uint8_t* data, std::size_t size);
 
-// Runs `pass`; a ProgramStop is its normal end. A stop with a non-zero
-// status (a file that could not be read or written, in a directory where
-// every file can) is a fault.
+// Runs `pass`; a ProgramStop is its normal end on an error, with the
+// failure status and Erreur.klq holding 0. Any other stop (a file that
+// could not be read or written, in a directory where every file can) is a
+// fault.
 void runPass(const std::function<void()>& pass);
 
 // Checks the files the run left: only regular files with names from

@@ -3,13 +3,15 @@
 // The input is a source, then optionally a NUL byte and the keys that LIRE
 // reads (a source holding NUL stops on a lexical error anyway, so nothing
 // is lost by the split). A Q program may loop by design, so the run is
-// bounded through its files: while it executes, no file may grow past
-// kMaxFileBytes. Every quadruple executed writes its header into the
-// trace, so the bound stops a loop after a few tens of thousands of
-// quadruples: the trace's writer meets the limit and the run ends as on a
-// full disk, which is that bound and not a fault. Any other end must be a
-// clean one: the outcome recorded, the listings valid UTF-8, and after a
-// normal end no module table file of an action or function left behind.
+// bounded through its files: the trace's limit is kMaxFileBytes, and every
+// quadruple executed writes its header into the trace, so the limit stops
+// a loop after a few thousand quadruples, with the trace cut at a line
+// end. The other files are bounded by a file-size limit of the same size:
+// a write past it fails as on a full disk, and the run stops on it, which
+// is that bound and not a fault (the file may then end inside a
+// character). Any other end must be a clean one: the outcome recorded, the
+// listings valid UTF-8, and after a normal end no module table file of an
+// action or function left behind.
 // A program whose data files could be named outside the work directory is
 // compiled but not run.
 #include <signal.h>
@@ -46,7 +48,11 @@ public:
         decoder.timeout();
         while (const auto key = decoder.next()) keys_.push_back(*key);
     }
-    void write(std::string_view internal) override { console::Terminal::open().screen().write(internal); }
+    void write(std::string_view internal) override {
+        console::Terminal::open().screen().write(internal);
+        written_ += internal;
+    }
+    const std::string& written() const { return written_; }
     std::optional<console::Key> readKey() override {
         if (next_ >= keys_.size()) return std::nullopt;
         return keys_[next_++];
@@ -55,6 +61,7 @@ public:
 private:
     std::vector<console::Key> keys_;
     std::size_t next_ = 0;
+    std::string written_;
 };
 
 // The bound on the files, for as long as it lives. A write past it fails
@@ -119,19 +126,21 @@ bool namesAnOutput(const std::string& message) {
            message.find(interp::kResultsFile) != std::string::npos;
 }
 
-// Runs the compiled program; false when the bound stopped it.
+// Runs the compiled program; false when a write past the file-size bound
+// stopped it.
 bool execute(compiler::CompilerState& state, std::string_view keys) {
     ScriptedConsole console(keys);
     interp::RunOptions options;
     options.seed = kSeed;
+    options.traceLimit = kMaxFileBytes;
     interp::RunOutcome outcome = interp::RunOutcome::Failure;
     try {
         FileSizeLimit limit;
         outcome = interp::executeProgram(state, console, options, interp::drawExecutionWindow);
     } catch (const console::ProgramStop& stop) {
-        if (stop.exitStatus == 2 && namesAnOutput(stop.message)) return false;
         fuzz::fault("the run stopped with status " + std::to_string(stop.exitStatus) + ": " + stop.message);
     }
+    if (outcome == interp::RunOutcome::Failure && namesAnOutput(console.written())) return false;
     fuzz::runPass([&] { lexer::result(outcome == interp::RunOutcome::Success ? lexer::kSuccess : lexer::kFailure); });
     // The files of modules 2 and up go at a normal end; $$$1.Tmp, the main
     // module's of a program without modules, is never read back and stays.

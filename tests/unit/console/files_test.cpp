@@ -2,6 +2,8 @@
 // causes of file errors.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "console/files.h"
@@ -11,6 +13,7 @@ namespace console {
 namespace {
 
 using testing::InDirectory;
+using testing::readFile;
 using testing::TempDir;
 
 TEST(Files, TheExactNameWinsThenAnyCase) {
@@ -92,6 +95,52 @@ TEST(Files, ReadAndWriteFailuresSetErrno) {
     EXPECT_EQ(errno, EISDIR);
     EXPECT_FALSE(writeWholeFile(dir / "missing/f", "x"));
     EXPECT_EQ(errno, ENOENT);
+}
+
+TEST(Files, WhatIsNotARegularFileIsRefusedWithoutWaitingForIt) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);  // nobody writes into it
+    const std::pair<std::string, int> cases[] = {
+        {dir / "fifo", kNotRegularFile},
+        {"/dev/zero", kNotRegularFile},
+        {dir.path(), EISDIR},
+    };
+    for (const auto& [path, err] : cases) {
+        std::string got;
+        errno = 0;
+        EXPECT_FALSE(readWholeFile(path, got)) << path;
+        EXPECT_EQ(errno, err) << path;
+    }
+    EXPECT_EQ(describeErrno(kNotRegularFile), "ce n'est pas un fichier ordinaire");
+    // A FIFO that nobody reads is not waited for either.
+    errno = 0;
+    EXPECT_FALSE(writeWholeFile(dir / "fifo", "x"));
+    EXPECT_EQ(describeErrno(errno), "ce n'est pas un fichier ordinaire");
+}
+
+TEST(Files, AFileLargerThanTheReaderTakesIsRefused) {
+    TempDir dir;
+    dir.write("f", std::string(1000, 'x'));
+    std::string got;
+    EXPECT_TRUE(readWholeFile(dir / "f", got, 1000));
+    EXPECT_FALSE(readWholeFile(dir / "f", got, 999));
+    EXPECT_EQ(errno, EFBIG);
+}
+
+TEST(Files, OverwritingGivesTheNewContentInThePlaceOfTheOld) {
+    TempDir dir;
+    const std::string path = dir.write("Erreur.klq", "1");
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_TRUE(overwriteWholeFile(path, "0"));
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(readFile(path), "0");
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    ASSERT_TRUE(overwriteWholeFile(path, "a longer content"));
+    ASSERT_TRUE(overwriteWholeFile(path, "1"));
+    EXPECT_EQ(readFile(path), "1");
+    ASSERT_TRUE(overwriteWholeFile(dir / "new", "0"));
+    EXPECT_EQ(readFile(dir / "new"), "0");
 }
 
 }  // namespace

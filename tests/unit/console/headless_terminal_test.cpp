@@ -16,44 +16,15 @@
 
 #include "console/process.h"
 #include "console/terminal.h"
+#include "forked.h"
 #include "temp_dir.h"
 
 namespace console {
 namespace {
 
 using testing::readFile;
+using testing::runForked;
 using testing::TempDir;
-
-#define CHILD_CHECK(cond) \
-    do {                  \
-        if (!(cond)) ::_exit(__LINE__ % 250 + 1); \
-    } while (0)
-
-// Runs `program` in a child process whose standard input holds `input` and
-// whose standard output goes to `output` (standard error to `output`.err);
-// returns its exit status (0 when every check passed, else the line of the
-// failed one, modulo 250).
-int runForked(const std::string& input, const std::string& output, const std::function<void()>& program) {
-    int fds[2];
-    if (::pipe(fds) != 0) return -1;
-    if (::write(fds[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) return -1;
-    ::close(fds[1]);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(fds[0], STDIN_FILENO);
-        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(out, STDOUT_FILENO);
-        const int err = ::open((output + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(err, STDERR_FILENO);
-        program();
-        Terminal::close();
-        ::_exit(0);
-    }
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-}
 
 std::string screenLine(const std::string& dump, int row) {
     std::size_t start = 0;

@@ -98,5 +98,48 @@ TEST(OutputFile, AFileThatCannotBeCreatedIsReported) {
     EXPECT_FALSE(file.isOpen());
 }
 
+// The limit is kept exactly, at a line end, whether it is passed in the
+// middle of a block or at the close.
+TEST(OutputFile, ALimitCutsTheFileAfterItsLastWholeLineAndStopsTheWriting) {
+    console::testing::TempDir dir;
+    const std::string line = "ligne de trente octets pile !\n";
+    ASSERT_EQ(line.size(), 30u);
+    for (const std::uint64_t limit : {std::uint64_t{100}, std::uint64_t{90}, std::uint64_t{29}, std::uint64_t{3000000}}) {
+        SCOPED_TRACE(limit);
+        const std::string path = dir / "out.klq";
+        OutputFile file;
+        file.setLimit(limit);
+        ASSERT_TRUE(file.create(path));
+        int lines = 0;
+        bool stopped = false;
+        try {
+            for (; lines < 200000; ++lines) file.raw(line);
+            file.close();
+        } catch (const OutputFailure& failure) {
+            stopped = true;
+            EXPECT_EQ(failure.err, 0);
+            EXPECT_EQ(failure.limit, limit);
+            EXPECT_EQ(failure.path, path);
+        }
+        EXPECT_TRUE(stopped);
+        const std::size_t kept = static_cast<std::size_t>(limit / 30) * 30;
+        EXPECT_EQ(console::testing::readFile(path).size(), kept);
+        // Stopped soon after the limit, not at the end of the buffer.
+        EXPECT_LT(static_cast<std::size_t>(lines) * 30, kept + 2 * OutputFile::kMaxPiece);
+        EXPECT_FALSE(file.isOpen());
+    }
+}
+
+TEST(OutputFile, AFileWithinItsLimitIsWrittenWhole) {
+    console::testing::TempDir dir;
+    const std::string path = dir / "out.klq";
+    OutputFile file;
+    file.setLimit(60);
+    ASSERT_TRUE(file.create(path));
+    file.raw("exactement soixante octets, pas un de plus, pas un de moins\n");
+    EXPECT_NO_THROW(file.close());
+    EXPECT_EQ(console::testing::readFile(path).size(), 60u);
+}
+
 }  // namespace
 }  // namespace interp

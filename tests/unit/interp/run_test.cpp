@@ -14,6 +14,7 @@
 #include "compiler/semantic_errors.h"
 #include "console/encoding.h"
 #include "console/files.h"
+#include "console/stop_request.h"
 #include "interp/run_driver.h"
 #include "lexer/scanner.h"
 #include "../console/temp_dir.h"
@@ -23,11 +24,13 @@ namespace {
 
 class ScriptedConsole final : public RunConsole {
 public:
-    explicit ScriptedConsole(std::string keys) {
+    // With `ctrlCAfterKeys`, Ctrl-C is typed once the keys are used up.
+    ScriptedConsole(std::string keys, bool ctrlCAfterKeys) : ctrlC_(ctrlCAfterKeys) {
         for (char c : keys) keys_.push_back(c == '\n' ? console::charKey(13) : console::charKey(static_cast<std::uint8_t>(c)));
     }
     void write(std::string_view internal) override { screen += internal; }
     std::optional<console::Key> readKey() override {
+        if (keys_.empty() && ctrlC_) console::requestStop(console::StopRequest::Interrupt, "Ctrl-C");
         if (keys_.empty()) return std::nullopt;
         const console::Key k = keys_.front();
         keys_.pop_front();
@@ -37,6 +40,7 @@ public:
 
 private:
     std::deque<console::Key> keys_;
+    bool ctrlC_;
 };
 
 class RunTest : public ::testing::Test {
@@ -62,9 +66,10 @@ protected:
     }
 
     RunOutcome run(const std::string& keys = {}) {
-        ScriptedConsole console(keys);
+        ScriptedConsole console(keys, ctrlCAfterKeys_);
         RunOptions options;
         options.seed = 1;
+        options.traceLimit = traceLimit_;
         const RunOutcome outcome = executeProgram(state_, console, options);
         screen_ = console::toUtf8(console.screen);
         return outcome;
@@ -76,6 +81,8 @@ protected:
     std::filesystem::path previous_;
     compiler::CompilerState state_;
     std::string screen_;
+    bool ctrlCAfterKeys_ = false;
+    std::uint64_t traceLimit_ = 0;
 };
 
 constexpr const char* kTwoActions =
@@ -151,7 +158,8 @@ TEST_F(RunTest, ReadAnswersAcceptedAndRefused) {
         {"ENTIER", "1 2", nullptr},   {"ENTIER", "", nullptr},        {"ENTIER", "12a", nullptr},
         {"ENTIER", "-", nullptr},     {"BOOLEEN", "v", "Vrai"},       {"BOOLEEN", "vRaI", "Vrai"},
         {"BOOLEEN", "F", "Faux"},     {"BOOLEEN", "faux", "Faux"},    {"BOOLEEN", "oui", nullptr},
-        {"BOOLEEN", "vraiment", nullptr}, {"BOOLEEN", "", nullptr},   {"CAR", "", ""},
+        {"BOOLEEN", "vraiment", nullptr}, {"BOOLEEN", "", nullptr},   {"BOOLEEN", " v", nullptr},
+        {"BOOLEEN", "FAUX ", nullptr}, {"CAR", "", ""},
         {"CAR", "xyz", "x"},          {"CHAINE", "deux mots", "deux mots"},
     };
     for (const auto& c : cases) {
@@ -214,6 +222,57 @@ TEST_F(RunTest, AListPointerIsCopiedEvenWhenNil) {
     const std::string trace = file("finte.klq");
     EXPECT_NE(trace.find("Modification d'adresse à l'adresse "), std::string::npos);
     EXPECT_NE(trace.find(" : NIL\n"), std::string::npos);
+}
+
+// --- the stops that do not come from the program ----------------------------
+
+constexpr const char* kEchoForever =
+    "SOIT n : ENTIER;\n"
+    "DEBUT TANTQUE VRAI\n"
+    "  LIRE(n); ECRIRE(n)\n"
+    "FINTANTQUE FIN\n";
+
+TEST_F(RunTest, CtrlCAtAReadStopsTheRunWithItsOutputAndLine) {
+    compile(kEchoForever);
+    ctrlCAfterKeys_ = true;
+    EXPECT_EQ(run("1\n2\n"), RunOutcome::Failure);
+    EXPECT_NE(screen_.find("( Ligne 3 ) : \r\n**** Exécution interrompue par Ctrl-C !!!"), std::string::npos)
+        << screen_;
+    EXPECT_EQ(file("Resultats.klq"), "1  \n2  \n");
+    EXPECT_EQ(console::pendingStop(), console::StopRequest::None);  // acted on: the result line may wait
+}
+
+TEST_F(RunTest, AStopAskedForBeforeTheRunStopsItBeforeItsFirstQuadruple) {
+    compile("DEBUT ECRIRE('jamais') FIN");
+    console::requestStop(console::StopRequest::Interrupt, "SIGINT");
+    EXPECT_EQ(run(), RunOutcome::Failure);
+    EXPECT_NE(screen_.find("( Ligne 0 ) : \r\n**** Exécution interrompue par SIGINT !!!"), std::string::npos)
+        << screen_;
+    EXPECT_EQ(file("Resultats.klq"), "");
+    EXPECT_EQ(file("finte.klq").find("Quadruplé"), std::string::npos);
+}
+
+TEST_F(RunTest, TheTraceLimitStopsAnEndlessLoopAndKeepsTheOutput) {
+    compile("SOIT i : ENTIER;\nDEBUT i := 0;\nTANTQUE VRAI\n  i := i + 1; ECRIRE(i)\nFINTANTQUE FIN\n");
+    traceLimit_ = 20000;
+    EXPECT_EQ(run(), RunOutcome::Failure);
+    EXPECT_NE(screen_.find("**** Trace plus longue que 20000 octets !!!\r\n"
+                           "Limite fixée par KELMAR_TRACE_MAX (0 : aucune)"),
+              std::string::npos)
+        << screen_;
+    const std::string trace = file("finte.klq");
+    EXPECT_LE(trace.size(), 20000u);
+    EXPECT_GT(trace.size(), 19000u);
+    EXPECT_EQ(trace.back(), '\n');
+    // Every value written in the trace was written to the output as well.
+    const std::string output = file("Resultats.klq");
+    std::size_t writes = 0;
+    for (std::size_t at = 0; (at = trace.find("(Ecrire", at)) != std::string::npos; ++at) ++writes;
+    std::size_t lines = 0;
+    for (char c : output) lines += c == '\n';
+    EXPECT_GT(writes, 0u);
+    EXPECT_GE(lines, writes);
+    EXPECT_EQ(output.substr(0, 12), "1  \n2  \n3  \n");
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+debut x := 1 fin

@@ -1,0 +1,1 @@
+cible.txt
