@@ -18,7 +18,9 @@
 // with async-signal-safe calls only (the saved terminal modes and the
 // terminal's own reset strings, prepared when it was opened), then ends the
 // process with the signal's default action; the screen dump and the hand-off
-// image are written only on a normal end.
+// image are written only on a normal end. The passes catch those signals as
+// requests to stop cleanly instead (console/stop_request.h); for them only a
+// request left unheeded ends the process that way.
 #pragma once
 
 #include <memory>

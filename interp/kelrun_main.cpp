@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         if (errorFlag) return 0;
         // Stopped at the compilation's result line: the run never starts.
         if (console::pendingStop() != console::StopRequest::None) lexer::stopPass(nullptr);
+        lexer::presumeFailure();
         interp::TerminalRunConsole console;
         const interp::RunOutcome outcome = interp::executeProgram(
             state, console, interp::runOptionsFromEnvironment(), interp::drawExecutionWindow);

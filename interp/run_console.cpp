@@ -14,8 +14,12 @@ namespace {
 // (screen row 20, columns 19 to 69), in the window's colours.
 constexpr int kProgressRow = 20, kProgressFirstColumn = 19, kProgressLastColumn = 69;
 constexpr std::uint8_t kProgressAttribute = 0x74;  // red on light grey
+constexpr int kProgressWidth = kProgressLastColumn - kProgressFirstColumn + 1;
 constexpr std::string_view kLineLabel = " Ligne ";
-constexpr std::string_view kStepsLabel = " quadruplés   Ctrl-C : arrêter";
+constexpr std::string_view kStepsLabel = " quadruplés";
+constexpr std::string_view kGap = "   ";
+// The hint, or its short form once the count leaves no room for it.
+constexpr std::string_view kStopHints[] = {"Ctrl-C : arrêter", "Ctrl-C"};
 
 console::Terminal& terminal() { return console::Terminal::open(); }
 
@@ -51,9 +55,14 @@ void TerminalRunConsole::lookForStopKeys() { terminal().lookForStopKeys(); }
 
 void TerminalRunConsole::showProgress(int line, std::uint64_t steps) {
     if (!showsProgress()) return;
-    const std::string text = std::string(kLineLabel) + std::to_string(line) + "   " + grouped(steps) +
-                             std::string(kStepsLabel);
-    paintProgressRow(console::toInternal(text));
+    const std::string status = console::toInternal(std::string(kLineLabel) + std::to_string(line) +
+                                                   std::string(kGap) + grouped(steps) + std::string(kStepsLabel));
+    std::string text = status;
+    for (std::string_view hint : kStopHints) {
+        text = status + std::string(kGap) + console::toInternal(hint);
+        if (text.size() <= static_cast<std::size_t>(kProgressWidth)) break;
+    }
+    paintProgressRow(text);
     progressShown_ = true;
     terminal().present();
 }

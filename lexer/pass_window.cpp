@@ -98,12 +98,22 @@ void showModuleName(std::string_view name) {
     console::Terminal::open().presentLazily();
 }
 
-void result(int outcome) {
-    // Written over the previous result in place: recording the outcome
-    // needs no room on a disk that the pass's listings have filled.
+namespace {
+
+// Written over the previous result in place: recording the outcome needs
+// no room on a disk that the pass's listings have filled.
+void writeResultFile(int outcome) {
     const std::string resultFile(kResultFile);
     if (!console::overwriteWholeFile(resultFile, outcome == kSuccess ? "1" : "0"))
         console::fatalFileError(resultFile, errno);
+}
+
+}  // namespace
+
+void presumeFailure() { writeResultFile(kFailure); }
+
+void result(int outcome) {
+    writeResultFile(outcome);
     console::recordOutcome(outcome == kSuccess);
     console::Screen& s = screen();
     s.window(19, 20, 70, 20);

@@ -33,6 +33,12 @@ constexpr int kFailure = 2;
 // a stop has been requested by a signal that ends the program).
 void result(int outcome);
 
+// Records failure in Erreur.klq, showing nothing, while a pass goes on
+// working after an earlier outcome (kelrun's run after its compilation): a
+// pass killed where nothing can catch it (SIGKILL, a power cut) must not
+// leave the success of its first half recorded as its own.
+void presumeFailure();
+
 // A failure that is not an error of the source (a file that cannot be
 // made, a stop asked for): `message` (UTF-8) on a row of its own under the
 // labels of the pass window, then the result line of a failure.

@@ -3,8 +3,10 @@
 # run ends as a failure that names the signal and the line, Resultats.klq
 # holds every line the program wrote (one per ECRIRE in the trace), the
 # trace ends with a whole line. After SIGINT or SIGQUIT the result line
-# waits for Enter; after SIGTERM or SIGHUP nothing waits. A pass waiting at
-# its result line ends at once on a signal, with the outcome it recorded.
+# waits for Enter; after SIGTERM or SIGHUP nothing waits. Killed where
+# nothing can catch it, a run leaves a failure recorded, not the success of
+# its compilation. A pass waiting at its result line ends at once on a
+# signal, with the outcome it recorded.
 #
 #   signals_stop_a_run_and_keep_its_output.sh BIN_DIR
 set -u
@@ -41,7 +43,7 @@ running() { kill -0 "$pid" 2>/dev/null; }
 ended_within() {  # seconds: waits for the program to end, then gives its status in $status
   for _ in $(seq $(($1 * 20))); do running || break; sleep 0.05; done
   if running; then kill -KILL "$pid"; wait "$pid" 2>/dev/null; status=timeout; return 1; fi
-  wait "$pid"; status=$?
+  wait "$pid" 2>/dev/null; status=$?
   exec 3>&-; keys_writer=""
 }
 
@@ -73,6 +75,13 @@ for signal in INT QUIT TERM HUP; do
   [ "$(tail -c 1 Resultats.klq | od -An -c | tr -d ' ')" = '\n' ] || problem "SIG$signal: last output line cut"
   [ "$(tail -c 1 finte.klq | od -An -c | tr -d ' ')" = '\n' ] || problem "SIG$signal: trace cut inside a line"
 done
+
+start kelrun boucle.Alg
+printf '\n' >&3
+for _ in $(seq 200); do [ -s finte.klq ] && break; sleep 0.01; done
+kill -KILL "$pid"
+ended_within 5
+[ "$(cat Erreur.klq)" = 0 ] || problem "SIGKILL: Erreur.klq holds '$(cat Erreur.klq)', not 0"
 rm -f finte.klq
 
 # A pass at its result line: a signal ends the wait, the outcome stays.
