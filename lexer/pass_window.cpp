@@ -45,6 +45,14 @@ void clearFieldAndWrite(int x, int y, int width, std::string_view text) {
     writeAt(x, y, text);
 }
 
+// Written over the previous result in place: recording the outcome needs
+// no room on a disk that the pass's listings have filled.
+void writeResultFile(int outcome) {
+    const std::string resultFile(kResultFile);
+    if (!console::overwriteWholeFile(resultFile, outcome == kSuccess ? "1" : "0"))
+        console::fatalFileError(resultFile, errno);
+}
+
 }  // namespace
 
 void frameWindow(std::string_view title, int x1, int y1, int x2, int y2,
@@ -97,18 +105,6 @@ void showModuleName(std::string_view name) {
     clearFieldAndWrite(25, 9, kLineNumberField, name);
     console::Terminal::open().presentLazily();
 }
-
-namespace {
-
-// Written over the previous result in place: recording the outcome needs
-// no room on a disk that the pass's listings have filled.
-void writeResultFile(int outcome) {
-    const std::string resultFile(kResultFile);
-    if (!console::overwriteWholeFile(resultFile, outcome == kSuccess ? "1" : "0"))
-        console::fatalFileError(resultFile, errno);
-}
-
-}  // namespace
 
 void presumeFailure() { writeResultFile(kFailure); }
 

@@ -12,22 +12,7 @@ server=""
 cleanup() { [ -n "$server" ] && tmux -L "$server" kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-fail=0
-problem() { echo "FAIL: $*"; fail=1; }
-screen() { tmux -L "$server" capture-pane -p 2>/dev/null; }
-row() { screen | sed -n "$1p"; }
-# The character at screen column $2 of row $1.
-cell() { local line; line=$(row "$1"); echo "${line:$(($2 - 1)):1}"; }
-# The interior of the pass window on row $1 (screen columns 19 to 69).
-inside() { local line; line=$(row "$1"); echo "${line:18:51}"; }
-
-screen_has() {  # waits up to 5 s for a text on the screen
-  for _ in $(seq 50); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  problem "not on the screen: $1"; screen; return 1
-}
+source "$(dirname "$0")/lib/screen_checks.sh"
 file_is() {  # waits up to 5 s for a file of the run to hold a text
   for _ in $(seq 50); do
     [ -f "$dir/$1" ] && [ "$(cat "$dir/$1")" = "$2" ] && return 0

@@ -33,23 +33,8 @@ SOURCE
 tmux -L "$server" -f /dev/null new-session -d -x 100 -y 30 -c "$work" \
   "env KELMAR_TRACE_MAX=0 $bin/kelshell; echo fin-de-kelshell \$?; sleep 30"
 
-fail=0
-problem() { echo "FAIL: $*"; fail=1; }
-screen() { tmux -L "$server" capture-pane -p; }
-row() { screen | sed -n "$1p"; }
-# The character at screen column $2 of row $1.
-cell() { local line; line=$(row "$1"); echo "${line:$(($2 - 1)):1}"; }
-# The interior of the run's window on row $1 (screen columns 19 to 69).
-inside() { local line; line=$(row "$1"); echo "${line:18:51}"; }
+source "$(dirname "$0")/lib/screen_checks.sh"
 send() { tmux -L "$server" send-keys "$@"; sleep 0.15; }
-
-screen_has() {  # waits up to 5 s for a text on the screen
-  for _ in $(seq 50); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  problem "not on the screen: $1"; screen; return 1
-}
 
 # Waits up to 5 s for the main key bar, with no window of a pass left.
 main_bar() {
@@ -58,18 +43,6 @@ main_bar() {
     sleep 0.1
   done
   problem "the shell is not back on its main key bar"; screen; return 1
-}
-
-# A window's frame: its number and title at (x1 + 1, y1), its corners, and
-# whether it is the active one (double frame); screen row = y + 1.
-check_window() {
-  local n=$1 title=$2 x1=$3 y1=$4 x2=$5 y2=$6 active=$7
-  local top=$((y1 + 1)) bottom=$((y2 + 1)) tl="┌" br="┘"
-  [ "$active" = active ] && tl="╔" && br="╝"
-  [ "$(cell "$top" "$x1")" = "$tl" ] || problem "window $n: top-left corner at ($x1, $y1) is '$(cell "$top" "$x1")'"
-  [ "$(cell "$bottom" "$x2")" = "$br" ] || problem "window $n: bottom-right corner at ($x2, $y2) is '$(cell "$bottom" "$x2")'"
-  local line; line=$(row "$top")
-  [ "${line:$x1:$((${#title} + 2))}" = "$n $title" ] || problem "window $n: title is not '$title': $line"
 }
 
 # The child's window over the shell's screen: its frame, its result on the

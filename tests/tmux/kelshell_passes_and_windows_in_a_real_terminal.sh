@@ -21,22 +21,9 @@ cp -R "$source_dir/demo" "$work/demo"
 tmux -L "$server" -f /dev/null new-session -d -x 100 -y 30 -c "$work/demo" \
   "KELMAR_PRINTER=./imprimante.txt $bin/kelshell; echo fin-de-kelshell \$?; sleep 30"
 
-fail=0
-problem() { echo "FAIL: $*"; fail=1; }
-screen() { tmux -L "$server" capture-pane -p; }
-row() { screen | sed -n "$1p"; }
-# The character at screen column $2 of row $1.
-cell() { local line; line=$(row "$1"); echo "${line:$(($2 - 1)):1}"; }
+source "$(dirname "$0")/lib/screen_checks.sh"
 send() { tmux -L "$server" send-keys "$@"; sleep 0.15; }
 type_text() { tmux -L "$server" send-keys -l "$1"; sleep 0.15; }
-
-screen_has() {  # waits up to 5 s for a text on the screen
-  for _ in $(seq 50); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  problem "not on the screen: $1"; screen; return 1
-}
 
 # Waits until the main key bar is back, answering with Enter every result
 # line of a pass and every error line, and with a number every question of
@@ -59,19 +46,6 @@ settle() {
     sleep 0.1
   done
   problem "the shell did not come back to its main key bar"; screen; return 1
-}
-
-# A window's frame: its number and title at (x1 + 1, y1), its corners, and
-# whether it is the active one (double frame). Rectangles are in the
-# window area's coordinates (screen row = y + 1).
-check_window() {
-  local n=$1 title=$2 x1=$3 y1=$4 x2=$5 y2=$6 active=$7
-  local top=$((y1 + 1)) bottom=$((y2 + 1)) tl="┌" br="┘"
-  [ "$active" = active ] && tl="╔" && br="╝"
-  [ "$(cell "$top" "$x1")" = "$tl" ] || problem "window $n: top-left corner at ($x1, $y1) is '$(cell "$top" "$x1")'"
-  [ "$(cell "$bottom" "$x2")" = "$br" ] || problem "window $n: bottom-right corner at ($x2, $y2) is '$(cell "$bottom" "$x2")'"
-  local line; line=$(row "$top")
-  [ "${line:$x1:$((${#title} + 2))}" = "$n $title" ] || problem "window $n: title is not '$title': $line"
 }
 
 bottom_number() {  # the line number in the bottom frame of the active window on row $1

@@ -1,0 +1,32 @@
+# Reading and checking the screen of a program in a tmux terminal; sourced
+# by the tests of the shell and the passes once `server` names their tmux
+# server. A check that fails says why and sets `fail`.
+fail=0
+problem() { echo "FAIL: $*"; fail=1; }
+screen() { tmux -L "$server" capture-pane -p 2>/dev/null; }
+row() { screen | sed -n "$1p"; }
+# The character at screen column $2 of row $1.
+cell() { local line; line=$(row "$1"); echo "${line:$(($2 - 1)):1}"; }
+# The interior of a pass window on row $1 (screen columns 19 to 69).
+inside() { local line; line=$(row "$1"); echo "${line:18:51}"; }
+
+screen_has() {  # waits up to 5 s for a text on the screen
+  for _ in $(seq 50); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  problem "not on the screen: $1"; screen; return 1
+}
+
+# A shell window's frame: its number and title at (x1 + 1, y1), its
+# corners, and whether it is the active one (double frame). Rectangles are
+# in the window area's coordinates (screen row = y + 1).
+check_window() {
+  local n=$1 title=$2 x1=$3 y1=$4 x2=$5 y2=$6 active=$7
+  local top=$((y1 + 1)) bottom=$((y2 + 1)) tl="┌" br="┘"
+  [ "$active" = active ] && tl="╔" && br="╝"
+  [ "$(cell "$top" "$x1")" = "$tl" ] || problem "window $n: top-left corner at ($x1, $y1) is '$(cell "$top" "$x1")'"
+  [ "$(cell "$bottom" "$x2")" = "$br" ] || problem "window $n: bottom-right corner at ($x2, $y2) is '$(cell "$bottom" "$x2")'"
+  local line; line=$(row "$top")
+  [ "${line:$x1:$((${#title} + 2))}" = "$n $title" ] || problem "window $n: title is not '$title': $line"
+}
