@@ -43,8 +43,8 @@ constexpr std::pair<int, const char*> kErrnoCauses[] = {
     {EBUSY, "fichier occupé"},
     {EFBIG, "fichier trop grand"},
     {EIO, "erreur disque"},
-    {kNotRegularFile, "ce n'est pas un fichier ordinaire"},
-    {ENXIO, "ce n'est pas un fichier ordinaire"},
+    {kNotRegularFile, "pas un fichier ordinaire"},
+    {ENXIO, "pas un fichier ordinaire"},
 };
 constexpr const char* kDefaultCause = "erreur d'entrée-sortie";
 
@@ -147,15 +147,28 @@ bool writeAll(int fd, std::string_view bytes, bool atStart) {
 
 }  // namespace
 
-bool readWholeFile(const std::string& path, std::string& out, std::size_t maxBytes) {
+int openForReading(const std::string& path, struct stat* status) {
     // Non-blocking, so that a FIFO without a writer is refused instead of
     // waited for; a regular file reads the same either way.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
+    if (fd < 0) return -1;
     struct stat st;
-    if (::fstat(fd, &st) != 0) return failClosing(fd, errno);
-    if (S_ISDIR(st.st_mode)) return failClosing(fd, EISDIR);
-    if (!S_ISREG(st.st_mode)) return failClosing(fd, kNotRegularFile);
+    int err = 0;
+    if (::fstat(fd, &st) != 0) err = errno;
+    else if (S_ISDIR(st.st_mode)) err = EISDIR;
+    else if (!S_ISREG(st.st_mode)) err = kNotRegularFile;
+    if (err != 0) {
+        failClosing(fd, err);
+        return -1;
+    }
+    if (status != nullptr) *status = st;
+    return fd;
+}
+
+bool readWholeFile(const std::string& path, std::string& out, std::size_t maxBytes) {
+    struct stat st;
+    const int fd = openForReading(path, &st);
+    if (fd < 0) return false;
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return failClosing(fd, EFBIG);
     out.clear();
     out.reserve(static_cast<std::size_t>(st.st_size));

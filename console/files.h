@@ -5,6 +5,8 @@
 // as a directory separator beside '/'.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstddef>
 #include <optional>
@@ -38,6 +40,11 @@ constexpr int kNotRegularFile = EMEDIUMTYPE;
 
 // The most a reader takes of one file unless it says otherwise.
 constexpr std::size_t kMaxInputFile = std::size_t{64} << 20;
+
+// Opens a regular file for reading, never waiting on what is not one: the
+// descriptor, or -1 with errno set (EISDIR for a directory, kNotRegularFile
+// for a FIFO, a device, a socket). `st`, when given, receives its status.
+int openForReading(const std::string& path, struct stat* st = nullptr);
 
 // Reads a whole regular file into `out`. false with errno set on failure:
 // EISDIR for a directory, kNotRegularFile for anything else that is not a

@@ -14,11 +14,13 @@ namespace console::detail {
 
 namespace {
 
+constexpr std::uint8_t kCtrlC = 3, kCtrlBackslash = 28;
+
 // The keys that ask a pass to stop, as a terminal in raw mode sends them.
 constexpr struct {
     std::uint8_t ch;
     const char* cause;
-} kStopKeys[] = {{3, "Ctrl-C"}, {28, "Ctrl-\\"}};
+} kStopKeys[] = {{kCtrlC, "Ctrl-C"}, {kCtrlBackslash, "Ctrl-\\"}};
 
 }  // namespace
 
@@ -55,6 +57,15 @@ void KeyReader::lookForStopKeys() {
         if (isStopKey(*key)) return;
         typedAhead_.push_back(*key);
     }
+}
+
+bool KeyReader::dropTypedKeys() {
+    bool ctrlC = false;
+    typedAhead_.clear();
+    while (const std::optional<Key> key = decode(false)) {
+        if (!isStopKey(*key) && *key == charKey(kCtrlC)) ctrlC = true;
+    }
+    return ctrlC;
 }
 
 std::optional<Key> KeyReader::decode(bool block) {

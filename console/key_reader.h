@@ -34,6 +34,10 @@ public:
     // while the program computes; the other keys are kept, in order, for
     // the reads that follow.
     void lookForStopKeys();
+    // Throws away what has been typed and not read yet (keys typed where
+    // nobody could see what they would do); true when Ctrl-C was among
+    // them (a stop key, in a program that catches stops, is requested).
+    bool dropTypedKeys();
     std::uint8_t lastModifiers() const { return decoder_.lastModifiers(); }
     const MouseReport& lastMouse() const { return decoder_.lastMouse(); }
     bool ended() const { return ended_; }

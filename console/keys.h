@@ -36,6 +36,9 @@ constexpr std::uint8_t kCtrlPgDn = 118, kCtrlHome = 119, kCtrlPgUp = 132;
 constexpr std::uint8_t kShiftTab = 15;
 // Not a key: a mouse report is waiting (KeyDecoder::lastMouse, Terminal::lastMouse).
 constexpr std::uint8_t kMouse = 255;
+// Not a key: Ctrl-C typed while the terminal is too small to show the
+// screen; the program is asked to quit as it quits cleanly.
+constexpr std::uint8_t kQuitRequest = 254;
 }  // namespace keys
 
 // The scan code of Alt with a letter (Alt-A 30 ... Alt-Z 44 ...), or 0.

@@ -9,7 +9,9 @@
 // a pass that shows each line number fast on a long source. A terminal
 // smaller than 80 x 25 shows a French message instead of a clipped screen,
 // until a resize (SIGWINCH, noticed through a pipe that wakes the key wait)
-// makes it large enough.
+// makes it large enough. Keys typed behind that message would act on a
+// screen nobody sees: they are thrown away, but for Ctrl-C, which the
+// message offers as the way out (keys::kQuitRequest).
 #include <fcntl.h>
 #include <langinfo.h>
 #include <signal.h>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <utility>
 #include <vector>
 
 #include "console/encoding.h"
@@ -35,10 +38,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kLazyInterval = std::chrono::milliseconds(30);
+constexpr std::uint8_t kCtrlC = 3;
 
 constexpr const char* kTooSmallMessage =
     "Agrandissez le terminal : KELMAR-Q a besoin de 80 colonnes et 25 lignes.";
 constexpr const char* kCurrentSizeLabel = "Taille actuelle : ";
+constexpr const char* kWayOut = "Ctrl-C : quitter";
 constexpr const char* kNoTerminalMessage = "terminal inconnu, pas d'affichage";
 // Terminal types tried in turn: the user's, then the one most emulators follow.
 constexpr const char* kFallbackTerminalType = "xterm";
@@ -121,6 +126,9 @@ private:
     void drawTooSmall();
     void showCursor(bool visible);
     std::optional<Key> take(std::optional<Key> key);
+    // A key read while the terminal is too small: nothing, or the request
+    // to quit for Ctrl-C.
+    std::optional<Key> behindTooSmall(const Key& key) const;
 
     SCREEN* curses_ = nullptr;
     termios savedModes_{};          // the terminal as we found it, for the signal path
@@ -133,6 +141,7 @@ private:
     Clock::time_point lastDraw_{};
     int cursorShown_ = -1;          // curs_set state last asked: -1 unknown
     bool suspended_ = false;        // a child owns the terminal
+    bool quitPending_ = false;      // Ctrl-C was typed behind the size message
     bool mouseOn_ = false;          // mouse reporting asked for (off while suspended)
     bool closed_ = false;
 };
@@ -170,9 +179,12 @@ bool NcursesTerminal::start() {
 void NcursesTerminal::takeResize() {
     if (!gResizePending) return;
     gResizePending = 0;
+    const bool wasTooSmall = !fits();
     winsize size{};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resize_term(size.ws_row, size.ws_col);
+    // What was typed while the size message showed was typed blind.
+    if (wasTooSmall && fits() && reader_.dropTypedKeys()) quitPending_ = true;
     drawnValid_ = false;
     if (!suspended_ && !closed_) present();
 }
@@ -197,6 +209,7 @@ void NcursesTerminal::drawTooSmall() {
     attrset(A_NORMAL);
     std::vector<std::string> lines = wrapWords(kTooSmallMessage, COLS);
     lines.push_back(kCurrentSizeLabel + std::to_string(COLS) + " x " + std::to_string(LINES));
+    lines.push_back(kWayOut);
     for (int i = 0; i < static_cast<int>(lines.size()) && i < LINES; ++i) {
         std::wstring wide;
         for (char c : toInternal(lines[i])) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
@@ -250,16 +263,31 @@ std::optional<Key> NcursesTerminal::take(std::optional<Key> key) {
     return key;
 }
 
+std::optional<Key> NcursesTerminal::behindTooSmall(const Key& key) const {
+    if (key == charKey(kCtrlC)) return extKey(keys::kQuitRequest);
+    return std::nullopt;
+}
+
 std::optional<Key> NcursesTerminal::readKey() {
-    if (closed_) return std::nullopt;
-    present();
-    return take(reader_.read(true));
+    for (;;) {
+        if (closed_) return std::nullopt;
+        present();
+        if (std::exchange(quitPending_, false)) return extKey(keys::kQuitRequest);
+        const std::optional<Key> key = take(reader_.read(true));
+        if (!key || fits()) return key;
+        if (const auto quit = behindTooSmall(*key)) return quit;
+    }
 }
 
 std::optional<Key> NcursesTerminal::pollKey() {
-    if (closed_) return std::nullopt;
-    presentLazily();
-    return take(reader_.read(false));
+    for (;;) {
+        if (closed_) return std::nullopt;
+        presentLazily();
+        if (std::exchange(quitPending_, false)) return extKey(keys::kQuitRequest);
+        const std::optional<Key> key = take(reader_.read(false));
+        if (!key || fits()) return key;
+        if (const auto quit = behindTooSmall(*key)) return quit;
+    }
 }
 
 void writeBytes(std::string_view bytes) {

@@ -9,10 +9,12 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -113,6 +115,50 @@ private:
     posix_spawnattr_t attr_;
 };
 
+// Where a child's standard error is kept: a file in memory, read once the
+// child has ended (a pipe could fill up and stop a child that writes much).
+class ErrorCapture {
+public:
+    ErrorCapture() : fd_(::memfd_create("kelmar-erreurs", MFD_CLOEXEC)) {}
+    ~ErrorCapture() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ErrorCapture(const ErrorCapture&) = delete;
+    ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+    // Makes the child's standard error the capture; false when there is none.
+    bool attach(posix_spawn_file_actions_t& actions) const {
+        return fd_ >= 0 && ::posix_spawn_file_actions_adddup2(&actions, fd_, STDERR_FILENO) == 0;
+    }
+    // The end of what was written.
+    std::string tail() const {
+        struct stat st;
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
+        const auto size = static_cast<std::size_t>(st.st_size);
+        const std::size_t kept = std::min(size, kCapturedErrorBytes);
+        std::string text(kept, '\0');
+        const ssize_t n = ::pread(fd_, text.data(), kept, static_cast<off_t>(size - kept));
+        text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        return text;
+    }
+
+private:
+    int fd_;
+};
+
+// File actions for posix_spawn, released with it.
+class FileActions {
+public:
+    FileActions() { ::posix_spawn_file_actions_init(&actions_); }
+    ~FileActions() { ::posix_spawn_file_actions_destroy(&actions_); }
+    FileActions(const FileActions&) = delete;
+    FileActions& operator=(const FileActions&) = delete;
+    posix_spawn_file_actions_t& get() { return actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
 }  // namespace
 
 std::string programDirectory() {
@@ -142,7 +188,7 @@ std::optional<std::string> findProgram(const std::string& name) {
 }
 
 ChildOutcome runChild(const std::string& name, const std::vector<std::string>& args,
-                      const std::vector<std::string>& extraEnv) {
+                      const std::vector<std::string>& extraEnv, ChildErrors errors) {
     ChildOutcome outcome;
     const auto path = findProgram(name);
     if (!path) {
@@ -155,10 +201,14 @@ ChildOutcome runChild(const std::string& name, const std::vector<std::string>& a
     std::vector<std::string> envStrings = childEnvironment(extraEnv);
     std::vector<char*> argv = pointersTo(argStrings), envp = pointersTo(envStrings);
 
+    ErrorCapture capture;
+    FileActions actions;
+    const bool captured = errors == ChildErrors::Captured && capture.attach(actions.get());
     InterruptsIgnored ignored;
     SpawnAttributes attributes;
     pid_t pid = 0;
-    const int err = ::posix_spawn(&pid, path->c_str(), nullptr, attributes.get(), argv.data(), envp.data());
+    const int err = ::posix_spawn(&pid, path->c_str(), captured ? &actions.get() : nullptr, attributes.get(),
+                                  argv.data(), envp.data());
     if (err != 0) {
         outcome.err = err;
         outcome.error = describeErrno(err);
@@ -171,6 +221,7 @@ ChildOutcome runChild(const std::string& name, const std::vector<std::string>& a
     }
     if (WIFEXITED(status)) outcome.exitStatus = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+    if (captured) outcome.errorOutput = capture.tail();
     return outcome;
 }
 

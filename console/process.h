@@ -23,12 +23,20 @@ struct ChildOutcome {
     int signal = 0;         // the signal that ended it, if any
     int err = 0;            // the errno it could not start with (ENOENT: not found)
     std::string error;      // French reason it could not start
+    std::string errorOutput;  // the end of what it wrote on standard error, when captured
 };
+
+// What becomes of a child's standard error: the parent's, or kept (in
+// memory, so that a full disk cannot lose it) for the parent to show.
+enum class ChildErrors { Inherited, Captured };
+
+// The most of a child's standard error kept when it is captured: its end.
+constexpr std::size_t kCapturedErrorBytes = 4096;
 
 // Finds, starts and waits for `name` with `args` (args[0] is not included).
 // The child inherits the standard streams and the environment; `extraEnv`
 // entries ("NAME=value") are added to it.
 ChildOutcome runChild(const std::string& name, const std::vector<std::string>& args,
-                      const std::vector<std::string>& extraEnv = {});
+                      const std::vector<std::string>& extraEnv = {}, ChildErrors errors = ChildErrors::Inherited);
 
 }  // namespace console

@@ -2,15 +2,19 @@
 // and the windows they go into with their titles and rectangles, which
 // windows are shown afterwards, and which one becomes current. The titles
 // differ slightly between the shortcut key and the menu, as in the old
-// shell. Children are started by name (no shell, no ".exe"); a child's exit
-// status is never looked at: the listings tell what happened.
+// shell. Children are started by name (no shell, no ".exe"). A pass that
+// ends with an outcome has shown it; one that gives none is reported
+// (shell/child_report.h). The work files a pass leaves are removed before it
+// starts, so what the windows show afterwards is always this run's.
 #include "shell/actions.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <initializer_list>
 #include <optional>
 
 #include "console/files.h"
+#include "shell/child_report.h"
 #include "shell/dialogs.h"
 #include "shell/help_texts.h"
 #include "shell/paint.h"
@@ -34,6 +38,7 @@ struct Load {
     const char* keyTitle;   // UTF-8, after the shortcut key
     const char* menuTitle;  // UTF-8, after the menu
     std::optional<AreaRect> rect;
+    bool besideSource = false;  // written beside the source rather than in the current directory
 };
 
 struct Visibility {
@@ -60,7 +65,7 @@ const PassAction kPassActions[] = {
      {false, false, false}, 3},
     {'S', "kelparse",
      {{1, kSourceListing, nullptr, nullptr, kTallLeft},
-      {2, "fsynt.klq", "Syntaxe", "Syntaxe", std::nullopt},
+      {2, "fsynt.klq", "Syntaxe", "Syntaxe", std::nullopt, true},
       {3, help::kSyntax, "Explications", "Explications", kExplanation}},
      {false, false, false}, 3},
     {'M', "kelcheck",
@@ -92,12 +97,35 @@ bool chooseSource(Shell& shell, char kind, Invocation how) {
     return true;
 }
 
-void runLoads(Shell& shell, const std::initializer_list<Load>& loads, Invocation how) {
+// A file a pass writes (not a help text, not the source).
+bool isWorkFile(const Load& load) { return load.file != nullptr && !isHelpText(load.file); }
+
+// Where a load's file is: beside the source for the files written there.
+std::string fileOf(const Shell& shell, const Load& load) {
     const std::string& current = shell.state.currentFile;
+    if (load.file == nullptr) return current;
+    if (!load.besideSource) return load.file;
+    const std::string source = console::findExistingFile(current).value_or(current);
+    return console::normalizeSeparators(console::directoryPart(source)) + load.file;
+}
+
+// The outcome and the listings of an earlier run, gone before this one.
+void removeWorkFiles(const Shell& shell, const std::initializer_list<Load>& loads) {
+    std::remove(kResultFile);
+    for (const Load& load : loads)
+        if (isWorkFile(load)) std::remove(fileOf(shell, load).c_str());
+}
+
+// After a child that gave no outcome, a work file it did not write is
+// simply empty: the error line has said why.
+void runLoads(Shell& shell, const std::initializer_list<Load>& loads, Invocation how, bool outcome = true) {
     for (const Load& load : loads) {
         if (load.rect) shell.windows[load.window].rect = *load.rect;
         const char* title = how == Invocation::Menu ? load.menuTitle : load.keyTitle;
-        loadFile(shell, load.window, load.file ? load.file : current, title ? internal(title) : current, false);
+        const std::string file = fileOf(shell, load);
+        const int err = loadWindow(shell.windows[load.window], file, viewedFilePath(file),
+                                   title ? internal(title) : shell.state.currentFile, false);
+        if (err != 0 && !(err == ENOENT && !outcome && isWorkFile(load))) showFileError(shell, file, err);
     }
 }
 
@@ -129,12 +157,12 @@ bool indenterSucceeded(Shell& shell) {
     return content.substr(pos, end - pos).find_first_not_of('0') != std::string::npos;
 }
 
+const std::initializer_list<Load> kArrangedLoads = {{1, kSourceListing, nullptr, nullptr, std::nullopt}};
+
 }  // namespace
 
-void runProgram(Shell& shell, const std::string& program, const std::vector<std::string>& args) {
-    const ChildRun run = shell.platform.runChild(program, args);
-    if (!run.found) showError(shell, kFileNotFound);
-    else if (!run.started) showError(shell, errorCodeFor(run.error));
+bool runProgram(Shell& shell, const std::string& program, const std::vector<std::string>& args) {
+    return reportChildEnd(shell, shell.platform.runChild(program, args), program);
 }
 
 void loadFile(Shell& shell, int n, const std::string& file, const std::string& title, bool newBuffer) {
@@ -153,9 +181,10 @@ void editer(Shell& shell) {
 void arranger(Shell& shell, Invocation how) {
     ShellState& st = shell.state;
     if (!chooseSource(shell, 'A', how)) return;
-    runProgram(shell, kIndenter, {st.currentFile, st.indentWidth, st.indentOption});
-    const bool succeeded = indenterSucceeded(shell);
-    loadFile(shell, 1, succeeded ? st.currentFile : kSourceListing, st.currentFile, false);
+    removeWorkFiles(shell, kArrangedLoads);
+    const bool outcome = runProgram(shell, kIndenter, {st.currentFile, st.indentWidth, st.indentOption});
+    if (outcome && indenterSucceeded(shell)) loadFile(shell, 1, st.currentFile, st.currentFile, false);
+    else runLoads(shell, kArrangedLoads, how, outcome);
     st.stateLetter = 'A';
 }
 
@@ -166,8 +195,9 @@ void runPassAction(Shell& shell, char kind, Invocation how) {
             if (how == Invocation::ShortcutKey) setVisibility(shell, action.shown);
             return;
         }
-        runProgram(shell, action.program, {shell.state.currentFile});
-        runLoads(shell, action.loads, how);
+        removeWorkFiles(shell, action.loads);
+        const bool outcome = runProgram(shell, action.program, {shell.state.currentFile});
+        runLoads(shell, action.loads, how, outcome);
         setVisibility(shell, action.shown);
         activate(shell, action.activated);
         shell.state.stateLetter = kind;

@@ -24,9 +24,12 @@ void runPassAction(Shell& shell, char kind, Invocation how);
 // Alt-P, menu P (not in state P): the four presentation texts again.
 void principal(Shell& shell, Invocation how);
 
-// Starts a program by name and waits for it; "Fichier non trouvé" when it
-// does not exist, the system's error when it cannot start.
-void runProgram(Shell& shell, const std::string& program, const std::vector<std::string>& args);
+// Starts a program by name and waits for it; true when it reached an
+// outcome of its own. Otherwise the error line says why: "Fichier non
+// trouvé" when it does not exist, the system's error when it cannot start,
+// the child's own message when it stopped on an input or output failure or
+// was killed.
+bool runProgram(Shell& shell, const std::string& program, const std::vector<std::string>& args);
 
 // Loads a file into window n (its existing buffer unless `newBuffer`); a
 // file that cannot be read is reported with its name and the window shows

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "console/encoding.h"
+#include "console/files.h"
 #include "shell/screen_text.h"
 
 namespace shell {
@@ -250,15 +251,9 @@ void LineSource::takeIndexFrom(const LineSource& other) {
 }
 
 int LineSource::openChecked() {
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -1;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        errno = err;
-        return -1;
-    }
+    const int fd = console::openForReading(path_, &st);
+    if (fd < 0) return -1;
     const Identity now{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
                        static_cast<std::uint64_t>(st.st_size),
                        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include <unistd.h>
+
+#include "console/files.h"
 #include "console/printer.h"
 #include "shell/dialogs.h"
 #include "shell/help_texts.h"
@@ -34,7 +37,9 @@ std::string printedLine(const char* data, std::size_t length) {
 }  // namespace
 
 void printFile(Shell& shell, const std::string& name) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(viewedFilePath(name).c_str(), "rb"));
+    const int fd = console::openForReading(viewedFilePath(name));
+    std::unique_ptr<std::FILE, FileCloser> file(fd < 0 ? nullptr : ::fdopen(fd, "rb"));
+    if (fd >= 0 && !file) ::close(fd);
     if (!file) {
         showFileError(shell, name, errno);
         return;

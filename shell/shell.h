@@ -39,6 +39,9 @@ struct ChildRun {
     bool found = false;     // the program file exists
     bool started = false;   // and could be started
     int error = 0;          // errno when it could not be started
+    int exitStatus = 0;     // when it ended by itself
+    int signal = 0;         // the signal that ended it, if one did
+    std::string errorOutput;  // the end of what it wrote on standard error (UTF-8)
 };
 
 class Platform {

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "console/files.h"
+#include "console/program.h"
 #include "shell/paint.h"
 
 namespace shell {
@@ -30,6 +32,8 @@ constexpr std::pair<int, int> kErrnoCodes[] = {
     {EPERM, kForbidden},       {ENOENT, kFileNotFound},  {ENOTDIR, kPathNotFound},
     {ENAMETOOLONG, kPathNotFound}, {ELOOP, kPathNotFound}, {EACCES, kAccessDenied},
     {EISDIR, kAccessDenied},   {EBADF, kBadFileHandle},  {ENOMEM, kOutOfMemory},
+    // A FIFO, a device or a socket where a file was expected: refused.
+    {console::kNotRegularFile, kAccessDenied}, {ENXIO, kAccessDenied},
 };
 
 constexpr const char* kHeading = " Erreur : ";
@@ -39,13 +43,20 @@ constexpr int kPromptColumn = 57;
 constexpr int kErrorRow = console::kScreenHeight;
 constexpr int kBlinkingRed = 132, kRed = 4, kLightGrey = 15;
 
+static_assert(kErrorTextRoom == kPromptColumn - 2 - std::string_view(kHeading).size());
+
+// The wait ends with Enter, or with the end of the input as the other
+// waits for Enter do, so that the action goes on to its end.
 void showErrorLine(Shell& shell, const std::string& text) {
     console::Screen& s = shell.screen;
     const std::uint8_t attr = colours(s, kBlinkingRed, kLightGrey);
     fillRect(s, 1, kErrorRow, console::kScreenWidth, kErrorRow, attr);
-    putText(s, 1, kErrorRow, internal(kHeading) + text, attr);
+    putText(s, 1, kErrorRow, internal(kHeading) + text.substr(0, kErrorTextRoom), attr);
     putText(s, kPromptColumn, kErrorRow, internal(kPrompt), colours(s, kRed, kLightGrey));
-    while (shell.readKey() != console::charKey(console::keys::kEnter)) {
+    for (;;) {
+        const std::optional<console::Key> key = shell.platform.readKey();
+        if (!key || *key == console::charKey(console::keys::kEnter)) return;
+        if (*key == console::extKey(console::keys::kQuitRequest)) console::stopProgram();
     }
 }
 
@@ -67,11 +78,9 @@ void showError(Shell& shell, int code) { showErrorLine(shell, errorMessage(code)
 
 void showFileError(Shell& shell, std::string_view fileName, int err) {
     // The name is cut where it would run into the prompt.
-    const std::string message = errorMessage(errorCodeFor(err)) + kNameSeparator;
-    const int room = kPromptColumn - 2 - static_cast<int>(std::string_view(kHeading).size() + message.size());
-    std::string name = internal(fileName);
-    if (room > 0 && static_cast<int>(name.size()) > room) name.resize(static_cast<std::size_t>(room));
-    showErrorLine(shell, message + (room > 0 ? name : std::string()));
+    showErrorLine(shell, errorMessage(errorCodeFor(err)) + kNameSeparator + internal(fileName));
 }
+
+void showErrorText(Shell& shell, const std::string& text) { showErrorLine(shell, text); }
 
 }  // namespace shell

@@ -26,15 +26,22 @@ enum ShellError {
     kSearchFirst = 11,
 };
 
+// The characters of a message the error line has room for, between its
+// heading and its prompt.
+constexpr int kErrorTextRoom = 45;
+
 // The message of a code, internal text ("Erreur d'exécution" for any other).
 std::string errorMessage(int code);
 // The code of the old system's error for an errno (0 when none matches).
 int errorCodeFor(int err);
 
 // " Erreur : " and the message in blinking red on light grey, the prompt
-// for Enter at column 57; returns when Enter is pressed. The caller redraws
-// its key bar.
+// for Enter at column 57; returns when Enter is pressed (or the input
+// ends). The caller redraws its key bar.
 void showError(Shell& shell, int code);
+// The same line with a text of its own (internal text, cut before the
+// prompt): what a child said went wrong.
+void showErrorText(Shell& shell, const std::string& text);
 // The same line for a file that could not be read: the message of its
 // error followed by the file's name.
 void showFileError(Shell& shell, std::string_view fileName, int err);

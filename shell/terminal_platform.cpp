@@ -1,6 +1,7 @@
 // Children are started by console::runChild after the screen has been
 // handed over (suspendForChild), so a pass draws its window over the
-// shell's screen and the shell gets the pass's last image back. Pauses are
+// shell's screen and the shell gets the pass's last image back, and with
+// their standard error kept, so the shell can show what went wrong. Pauses are
 // for someone looking at the screen: without a terminal they cost nothing.
 #include "shell/terminal_platform.h"
 
@@ -22,10 +23,15 @@ ChildRun TerminalPlatform::runChild(const std::string& name, const std::vector<s
     if (!console::findProgram(name)) return run;
     run.found = true;
     terminal_.suspendForChild();
-    const console::ChildOutcome outcome = console::runChild(name, args);
+    // Its standard error is kept, to be shown on the error line: on the
+    // terminal it would be drawn over at once.
+    const console::ChildOutcome outcome = console::runChild(name, args, {}, console::ChildErrors::Captured);
     terminal_.resumeAfterChild();
     run.started = outcome.started;
     if (!outcome.started) run.error = outcome.err != 0 ? outcome.err : EIO;
+    run.exitStatus = outcome.exitStatus;
+    run.signal = outcome.signal;
+    run.errorOutput = outcome.errorOutput;
     return run;
 }
 

@@ -18,8 +18,8 @@ ln -s /dev/zero zero.Alg
 mkdir dossier.Alg
 
 declare -A cause=(
-  [tube.Alg]="ce n'est pas un fichier ordinaire"
-  [zero.Alg]="ce n'est pas un fichier ordinaire"
+  [tube.Alg]="pas un fichier ordinaire"
+  [zero.Alg]="pas un fichier ordinaire"
   [dossier.Alg]="c'est un répertoire"
 )
 for program in kelscan kelparse kelcheck kelrun kelfmt; do
@@ -53,7 +53,7 @@ KELMAR_SCREEN=screen timeout 10 "$bin_dir/kelrun" prog.Alg < /dev/null > /dev/nu
 status=$?
 [ "$status" = 1 ] || problem "data file FIFO: exit status $status, not 1"
 [ "$(cat Erreur.klq 2>/dev/null)" = 0 ] || problem "data file FIFO: Erreur.klq is not 0"
-grep -qF "**** Fichier donnees.dat : ce n'est pas un fichier" screen ||
+grep -qF "**** Fichier donnees.dat : pas un fichier ordinaire" screen ||
   { problem "data file FIFO: no message naming it"; cat screen; }
 [ "$(cat Resultats.klq)" = "avant " ] || problem "data file FIFO: output '$(cat Resultats.klq)'"
 exit $fail

@@ -111,11 +111,11 @@ TEST(Files, WhatIsNotARegularFileIsRefusedWithoutWaitingForIt) {
         EXPECT_FALSE(readWholeFile(path, got)) << path;
         EXPECT_EQ(errno, err) << path;
     }
-    EXPECT_EQ(describeErrno(kNotRegularFile), "ce n'est pas un fichier ordinaire");
+    EXPECT_EQ(describeErrno(kNotRegularFile), "pas un fichier ordinaire");
     // A FIFO that nobody reads is not waited for either.
     errno = 0;
     EXPECT_FALSE(writeWholeFile(dir / "fifo", "x"));
-    EXPECT_EQ(describeErrno(errno), "ce n'est pas un fichier ordinaire");
+    EXPECT_EQ(describeErrno(errno), "pas un fichier ordinaire");
 }
 
 TEST(Files, AFileLargerThanTheReaderTakesIsRefused) {

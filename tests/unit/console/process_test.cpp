@@ -1,6 +1,8 @@
 // Child programs: where they are looked for and how they are started.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cerrno>
 
 #include <csignal>
@@ -104,6 +106,23 @@ TEST(Process, AChildThatCannotStartIsExplainedInFrench) {
     EXPECT_FALSE(junk.started);
     EXPECT_EQ(junk.error, "format de programme invalide");
     EXPECT_EQ(junk.err, ENOEXEC);
+}
+
+// What a child says on standard error is kept for the parent, its end when
+// it says much, and never blocks the child however much it writes.
+TEST(Process, AChildsStandardErrorCanBeKept) {
+    const ChildOutcome said = runChild("sh", {"-c", "echo un >&2; echo deux >&2; exit 2"}, {}, ChildErrors::Captured);
+    EXPECT_EQ(said.exitStatus, 2);
+    EXPECT_EQ(said.errorOutput, "un\ndeux\n");
+
+    const ChildOutcome much = runChild("sh", {"-c", "head -c 300000 /dev/zero | tr '\\0' x >&2; echo fin >&2"}, {},
+                                       ChildErrors::Captured);
+    EXPECT_EQ(much.exitStatus, 0);
+    EXPECT_EQ(much.errorOutput.size(), kCapturedErrorBytes);
+    EXPECT_EQ(much.errorOutput.substr(much.errorOutput.size() - 5), "xfin\n");
+
+    const ChildOutcome killed = runChild("sh", {"-c", "kill -KILL $$"}, {}, ChildErrors::Captured);
+    EXPECT_EQ(killed.signal, SIGKILL);
 }
 
 }  // namespace

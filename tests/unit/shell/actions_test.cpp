@@ -3,6 +3,9 @@
 // under which titles, in which rectangles, with which window current.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "scripted_shell.h"
 #include "shell/main_loop.h"
 #include "shell/menu.h"
@@ -198,21 +201,97 @@ TEST(Actions, PrincipalBringsThePresentationBack) {
     EXPECT_EQ(s.w(1).title, "Sur les compilateurs");
 }
 
-TEST(Actions, AMissingProgramIsReportedAndTheWindowsAreLoadedAnyway) {
+// The error lines shown while an action runs.
+std::vector<std::string> errorLinesOf(Workbench& s) {
+    std::vector<std::string> errors;
+    s.platform.beforeEachKey = [&s, &errors] {
+        const std::string bar = s.row(25);
+        if (bar.rfind(" Erreur : ", 0) != 0) return;
+        const std::string message = bar.substr(0, bar.find("Appuyer"));
+        errors.push_back(message.substr(0, message.find_last_not_of(' ') + 1));
+    };
+    s.press(testing::kEnter, 3);
+    s.altKey(sk::kAltL);
+    return errors;
+}
+
+// A child that gives no outcome of its own is said so with its own words,
+// once; the listings of an earlier run are not shown as this run's.
+TEST(Actions, AChildThatGivesNoOutcomeIsReportedAndNoEarlierListingIsShown) {
+    const struct {
+        bool exists;
+        ChildRun end;
+        const char* errorLine;  // nullptr: none
+    } cases[] = {
+        {false, {}, " Erreur : Fichier non trouvé"},
+        {true, {true, false, EACCES, 0, 0, {}}, " Erreur : Accés refusé"},
+        {true, {true, true, 0, 2, 0, "début\nkelscan: somme.ALG: fichier introuvable\n"},
+         " Erreur : kelscan: somme.ALG: fichier introuvable"},
+        {true, {true, true, 0, 2, 0, {}}, " Erreur : kelscan : code de sortie 2"},
+        {true, {true, true, 0, -1, 9, "rien\n"}, " Erreur : kelscan : arrêté par SIGKILL"},
+        {true, {true, true, 0, 134, 0, "terminate called\n"}, " Erreur : terminate called"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.errorLine);
+        Workbench s;
+        s.platform.programsExist = c.exists;
+        s.platform.childEnd = c.end;
+        s.platform.childBody = nullptr;  // it wrote nothing
+        s.dir.write("fscan.klq", "ancien\n");
+        s.dir.write("Fcompil.klq", "ancien\n");
+        s.shell.state.currentFile = "somme.ALG";
+        const std::vector<std::string> errors = errorLinesOf(s);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], c.errorLine);
+        EXPECT_EQ(s.w(1).slot(1), "");
+        EXPECT_EQ(s.w(2).slot(1), "");
+        EXPECT_EQ(s.shell.state.stateLetter, 'L') << "the action goes on to its end";
+    }
+}
+
+TEST(Actions, AChildThatShowedItsOutcomeIsNotReportedAgain) {
+    for (int status : {0, 1}) {
+        Workbench s;
+        s.platform.childEnd.exitStatus = status;
+        s.shell.state.currentFile = "somme.ALG";
+        EXPECT_TRUE(errorLinesOf(s).empty()) << status;
+        EXPECT_EQ(s.w(2).slot(1), "fscan.klq");
+    }
+}
+
+// An earlier success left in Erreur.klq never makes a failed arrangement
+// look like a success.
+TEST(Actions, AnArrangementThatGaveNoOutcomeIsAFailure) {
     Workbench s;
-    s.platform.programsExist = false;
-    s.dir.write("fscan.klq", "ancien\n");
+    s.dir.write("Erreur.klq", "1");
+    s.platform.childEnd = {true, true, 0, 2, 0, "kelfmt: Res.pas: disque plein\n"};
+    s.platform.childBody = nullptr;
     s.shell.state.currentFile = "somme.ALG";
+    s.shell.state.stateLetter = 'L';
     std::vector<std::string> errors;
     s.platform.beforeEachKey = [&] {
-        if (s.row(25).find("Erreur") != std::string::npos) errors.push_back(s.row(25));
+        if (s.row(25).rfind(" Erreur : ", 0) == 0) errors.push_back(s.row(25));
     };
-    s.press(testing::kEnter, 2);
-    s.altKey(sk::kAltL);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find(" Erreur : Fichier non trouvé"), std::string::npos);
-    EXPECT_NE(errors[1].find("Fcompil.klq"), std::string::npos) << "no listing was left by an earlier run";
-    EXPECT_EQ(s.w(2).slot(1), "ancien");
+    s.altKey(sk::kAltA);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("kelfmt: Res.pas: disque plein"), std::string::npos);
+    EXPECT_EQ(s.w(1).fileName, "Fcompil.klq");
+    EXPECT_EQ(s.w(1).slot(1), "");
+    EXPECT_FALSE(std::filesystem::exists("Erreur.klq"));
+}
+
+TEST(Actions, TheSyntaxTraceIsShownFromBesideASourceInAnotherFolder) {
+    Workbench s;
+    s.dir.write("tp1/notes.Alg", "DEBUT FIN\n");
+    s.dir.write("fsynt.klq", "trace d'ici\n");
+    s.platform.childBody = [&s](const std::string&) {
+        s.dir.write("Fcompil.klq", "listing\n");
+        s.dir.write("tp1/fsynt.klq", "trace de tp1\n");
+    };
+    s.type("tp1/notes\n");
+    s.altKey(sk::kAltS);
+    EXPECT_EQ(s.w(2).slot(1), "trace de tp1");
+    EXPECT_EQ(s.w(2).fileName, "tp1/fsynt.klq");
 }
 
 TEST(Actions, TheMenuInPresentationHasNineOptionsAndIgnoresA) {

@@ -2,8 +2,8 @@
 //
 // The platform hands out the scripted keys and then reports the end of
 // the input (which ends a shell loop with console::ProgramStop), records
-// the programs the shell starts instead of starting them, and gives a
-// fixed time of day.
+// the programs the shell starts instead of starting them (each ends as
+// `childEnd` says), and gives a fixed time of day.
 #pragma once
 
 #include <chrono>
@@ -26,6 +26,7 @@ public:
     std::vector<std::vector<std::string>> started;  // program name, then its arguments
     std::function<void(const std::string&)> childBody;  // what a "started" child does
     bool programsExist = true;
+    ChildRun childEnd{true, true, 0, 0, 0, {}};  // how a started child ends
     std::chrono::system_clock::time_point clock{};
     std::function<void()> beforeEachKey;  // looks at the screen a key is read on
 
@@ -42,8 +43,8 @@ public:
         std::vector<std::string> call = {name};
         call.insert(call.end(), args.begin(), args.end());
         started.push_back(call);
-        if (childBody) childBody(name);
-        return ChildRun{true, true, 0};
+        if (childBody && childEnd.started) childBody(name);
+        return childEnd;
     }
     std::chrono::system_clock::time_point now() override { return clock; }
 };

@@ -2,10 +2,13 @@
 // 100-line buffer, and what each viewing key redraws.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <random>
 #include <string>
 
 #include "scripted_shell.h"
+#include "shell/shell_errors.h"
 #include "shell/view_buffer.h"
 #include "shell/viewing_keys.h"
 #include "shell/window_drawing.h"
@@ -192,6 +195,19 @@ TEST(Viewer, AFileThatVanishedIsReportedAndTheViewStays) {
     EXPECT_NE(errorLine.find("Fichier non trouvé : f.txt"), std::string::npos);
     EXPECT_NE(errorLine.find("Appuyer sur \"Entrée\""), std::string::npos);
     EXPECT_EQ(v.row(25).substr(0, 7), "F1:Aide") << "the key bar comes back";
+}
+
+// A FIFO nobody writes into, a device that never ends, a directory: none
+// is waited for or read without end; the window stays empty.
+TEST(Viewer, WhatIsNotAFileIsRefusedAtOnce) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "tube").c_str(), 0644), 0);
+    for (const std::string& path : {dir / "tube", std::string("/dev/zero"), dir.path()}) {
+        ShellWindow w;
+        const int err = loadWindow(w, "vue", path, "T", true);
+        EXPECT_EQ(errorMessage(errorCodeFor(err)), internal("Accés refusé")) << path;
+        EXPECT_EQ(w.count, 0) << path;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+SOIT n : ENTIER;
+DEBUT
+  n := 1
+FIN
