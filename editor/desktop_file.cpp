@@ -3,6 +3,7 @@
 #include "editor/desktop_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include "editor/tv/message_box.h"
 #include "editor/tv/object_stream.h"
 #include "editor/tv/palette.h"
+#include "editor/window_of_file.h"
 
 namespace kelpad {
 
@@ -73,6 +75,9 @@ bool loadWindows(KelpadApp& app, tv::ObjectReader& r) {
         if (nil) break;
         if (r.failed() || i == kMaxWindows) return false;
         if (!v) continue;
+        // A desktop file written with two windows on one file brings back the front one only.
+        const auto* edit = dynamic_cast<const tv::EditWindow*>(v.get());
+        if (edit != nullptr && windowOfFile(desk, edit->editor()->path()) != nullptr) continue;
         loaded.push_back(v.get());
         desk.insertAbove(std::move(v), below);
     }
@@ -82,6 +87,23 @@ bool loadWindows(KelpadApp& app, tv::ObjectReader& r) {
     }
     if (!loaded.empty() && loaded.front()->getState(tv::state::kVisible)) loaded.front()->select();
     return true;
+}
+
+// The desktop file opened for a new content. A name that is not a regular
+// file (a FIFO, which would hold the editor until someone read it, or a
+// device) is refused with the create message and left as it is; other
+// failures to create the file are silent, as they always were.
+int openDesktopFile(KelpadApp& app) {
+    const int fd = console::openForWriting(text::kDesktopFile, O_CREAT);
+    if (fd < 0) {
+        if (errno == ENXIO) error(app, text::kDesktopCreate);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0) return fd;
+    ::close(fd);
+    error(app, text::kDesktopCreate);
+    return -1;
 }
 
 }  // namespace
@@ -101,7 +123,7 @@ std::string desktopBytes(KelpadApp& app) {
 }
 
 void saveDesktop(KelpadApp& app) {
-    const int fd = ::open(text::kDesktopFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = openDesktopFile(app);
     if (fd < 0) return;
     const std::string bytes = desktopBytes(app);
     std::string_view rest = bytes;

@@ -72,6 +72,9 @@ tv::Command editorDialog(tv::Application& app, tv::EditorRequest request, tv::Ed
         case R::SearchFailed: return error(app, text::kSearchFailed);
         case R::Replace: return runReplaceDialog(app, *args.search);
         case R::ReplacePrompt: return replacePrompt(app, args.cursor);
+        case R::DiskChanged:
+            return tv::messageBox(app, withName(text::kDiskChanged, args.fileName),
+                                  tv::mb::kConfirmation | tv::mb::kYesNoCancel);
         case R::EncodingNotice:
             return tv::messageBox(app, withName(text::kEncodingNotice, args.fileName),
                                   tv::mb::kInformation | tv::mb::kOKCancel);

@@ -18,6 +18,7 @@
 #include "editor/tv/menu_bar.h"
 #include "editor/tv/message_box.h"
 #include "editor/tv/status_line.h"
+#include "editor/window_of_file.h"
 
 namespace kelpad {
 
@@ -68,6 +69,10 @@ tv::FileEditorFactory KelpadApp::editorFactory() {
 }
 
 tv::EditWindow* KelpadApp::openEditor(const std::string& fileName, bool visible) {
+    if (tv::EditWindow* shown = windowOfFile(*desktop(), fileName); shown != nullptr && visible) {
+        showInFront(*shown);
+        return shown;
+    }
     auto w = std::make_unique<tv::EditWindow>(desktop()->extent(), fileName, visible ? desktop()->freeWindowNumber() : 0,
                                               editorFactory());
     if (!w->editor()->valid(tv::cm::kValid)) return nullptr;

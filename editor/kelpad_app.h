@@ -3,7 +3,8 @@
 //
 // Start-up follows the design: the clipboard window is made (hidden, no
 // undo), the desktop is restored from its file, then the file named on the
-// command line opens in a window over the whole desktop. While idle the
+// command line opens in a window over the whole desktop, unless the
+// desktop holds it already (window_of_file.h). While idle the
 // clock is refreshed and Tuiles and Cascade are offered only when there is
 // a window to arrange. F1 opens the help on the current help context from
 // anywhere, menus and dialogs included, because it is caught as the events
@@ -25,7 +26,8 @@ public:
     // The start-up steps that may show messages: the desktop, then the file.
     void start(const std::string& fileName);
 
-    // Opens a file (or an untitled text) in a new window over the whole desktop.
+    // Opens a file (or an untitled text) in a new window over the whole
+    // desktop; a file that a window shows already brings that one to the front.
     tv::EditWindow* openEditor(const std::string& fileName, bool visible = true);
     tv::EditWindow* clipboardWindow() const { return clipboard_; }
     tv::FileEditorFactory editorFactory();

@@ -14,6 +14,7 @@ inline constexpr const char* kSaveUntitled = "Sauver fichier ?";
 inline constexpr const char* kSearchFailed = "Chaîne non trouvée.";
 inline constexpr const char* kReplacePrompt = "Remplacer cette occurrence?";
 inline constexpr const char* kOverwrite = "Le  fichier existe.l'ecraser?";
+inline constexpr const char* kDiskChanged = "%s a été modifié sur le disque. L'écraser?";
 inline constexpr const char* kEncodingNotice =
     "%s n'était pas en UTF-8 : lu en page de code 850, il sera enregistré en UTF-8.";
 inline constexpr const char* kLossNotice =

@@ -49,9 +49,13 @@ void Application::getEvent(Event& e) {
     if (!pending_.empty()) {
         e = pending_.front();
         pending_.pop_front();
+        closeDialogsBeforeQuitting(e);
         return;
     }
-    if (dispatchDepth_ == 0) graveyard_.clear();  // no handler is running: nothing removed is in use
+    // Only the outermost loop, between two events, knows that no handler and
+    // no walk over a group (a close prompt asked during the quit runs a loop
+    // of its own) still holds a view that was removed.
+    if (dispatchDepth_ == 0 && topModal() == this) graveyard_.clear();
     for (;;) {
         idle();
         redraw();
@@ -67,6 +71,17 @@ void Application::getEvent(Event& e) {
     if (statusLine_ != nullptr &&
         (e.type == EventType::KeyDown || (e.type == EventType::MouseDown && statusLine_->containsMouse(e))))
         statusLine_->handleEvent(e);
+    closeDialogsBeforeQuitting(e);
+}
+
+// The way out of a terminal too small comes whatever is open: the modal
+// view on top is closed, and the request waits for the loop below it,
+// until the application itself quits (asking about modified windows).
+void Application::closeDialogsBeforeQuitting(Event& e) {
+    if (e.type != EventType::Command || e.command != cm::kQuit || e.info != &gQuitFromTheTerminal) return;
+    if (topModal() == nullptr || topModal() == this) return;
+    pending_.push_front(e);
+    e = Event::message(EventType::Command, cm::kClose);
 }
 
 void Application::putEvent(const Event& e) { pending_.push_back(e); }

@@ -87,6 +87,7 @@ public:
 
 private:
     void translateMouse(Event& e);
+    void closeDialogsBeforeQuitting(Event& e);
     View* focusedLeaf() const;
     void placeCursor();
 

@@ -5,13 +5,15 @@
 // sleeps on standard input up to the time limit, so the idle work runs
 // about every time limit; a hang-up on the terminal ends the input. A mouse
 // report from the terminal becomes the mouse action it describes, at the
-// screen cell counted from (0, 0).
+// screen cell counted from (0, 0); the way out of a terminal too small, the
+// command Quitter.
 #include <poll.h>
 #include <unistd.h>
 
 #include <utility>
 
 #include "console/terminal.h"
+#include "editor/tv/commands.h"
 #include "editor/tv/input_source.h"
 
 namespace tv {
@@ -40,6 +42,10 @@ Event mouseEventOf(const console::MouseReport& report) {
 
 Event ConsoleInput::eventOf(const console::Key& key) const {
     if (key == console::extKey(console::keys::kMouse)) return mouseEventOf(terminal_.lastMouse());
+    // Ctrl-C behind the message of a terminal too small: the editor quits
+    // as Quitter does, asking about every modified window.
+    if (key == console::extKey(console::keys::kQuitRequest))
+        return Event::message(EventType::Command, cm::kQuit, &gQuitFromTheTerminal);
     return Event::keyDown(keyCodeOf(key, terminal_.keyModifiers()));
 }
 

@@ -45,6 +45,7 @@ enum class EditorRequest {
     ReplacePrompt,      // cursor (screen cell): Yes, No or Cancel
     EncodingNotice,     // fileName: the file was not UTF-8 and will be saved as UTF-8; OK to go on
     LossNotice,         // fileName: characters that cannot be kept will be lost; Yes to go on
+    DiskChanged,        // fileName: the file changed on the disk since it was read; Yes to overwrite it
 };
 
 struct EditorDialogArgs {

@@ -60,6 +60,7 @@ std::string FileEditor::displayName() const { return path_.empty() ? std::string
 
 void FileEditor::setPath(const std::string& userName) {
     path_ = userName.empty() ? std::string() : expandName(userName);
+    rememberDiskState();
     tellNameChanged();
 }
 
@@ -68,6 +69,7 @@ void FileEditor::tellNameChanged() {
 }
 
 bool FileEditor::load() {
+    rememberDiskState();  // before reading: a change made meanwhile is then seen at the save
     std::string bytes;
     if (!console::readWholeFile(path_, bytes)) {
         if (errno == ENOENT) return setText({});
@@ -97,7 +99,7 @@ bool FileEditor::confirmEncoding() {
 }
 
 bool FileEditor::saveFile() {
-    if (!confirmEncoding()) return false;
+    if (!confirmDiskChange() || !confirmEncoding()) return false;
     const bool crlf = crlf_;
     const GapBuffer& text = buffer();
     const SaveResult r = saveFileSafely(path_, makeBackups, [&](const std::function<bool(std::string_view)>& sink) {
@@ -123,6 +125,7 @@ bool FileEditor::saveFile() {
             return false;
     }
     markSaved();
+    rememberDiskState();
     if (Application* app = application(); app != nullptr && app->desktop() != nullptr)
         message(app->desktop(), EventType::Broadcast, cm::kEditorSaved, this);
     return true;
@@ -141,6 +144,7 @@ bool FileEditor::saveAs() {
         if (editorDialog(EditorRequest::ConfirmOverwrite, confirm) != cm::kYes) return false;
     }
     path_ = full;
+    rememberDiskState();  // the file there, if any, is the one the user chose to replace
     tellNameChanged();
     const bool saved = saveFile();
     if (isClipboard()) {
@@ -157,11 +161,9 @@ bool FileEditor::valid(Command command) {
     args.fileName = displayName();
     const Command answer = editorDialog(path_.empty() ? EditorRequest::SaveUntitled : EditorRequest::SaveModify, args);
     if (answer == cm::kYes) return save();
-    if (answer == cm::kNo) {
-        markSaved();
-        return true;
-    }
-    return false;
+    // No lets this window go without saving, but its text stays modified: if
+    // another window then cancels the quit, this one is asked again next time.
+    return answer == cm::kNo;
 }
 
 void FileEditor::handleEvent(Event& e) {

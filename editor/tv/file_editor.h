@@ -1,5 +1,7 @@
 // An editor of a file: loads it, saves it with a backup copy, saves it
-// under another name, and asks before a modified text is closed.
+// under another name, asks before a modified text is closed, and asks
+// before a save overwrites a file that changed on the disk since it was
+// loaded or saved here (file_editor_disk.cpp).
 //
 // The file name is kept as an absolute path; users see it relative to the
 // current directory (which the programs never change). A name that does not exist as typed
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "editor/tv/editor_view.h"
+#include "editor/tv/file_stamp.h"
 #include "editor/tv/file_text.h"
 
 namespace tv {
@@ -47,6 +50,11 @@ protected:
 private:
     bool load();
     bool confirmEncoding();
+    // The file at the editor's name as it is now, known to hold the text.
+    void rememberDiskState();
+    // Whether the save may go on: true unless another program changed the
+    // file and the user does not want it overwritten.
+    bool confirmDiskChange();
     void tellNameChanged();
 
     std::string path_;
@@ -54,6 +62,7 @@ private:
     bool crlf_ = false;
     FileEncoding encoding_ = FileEncoding::Utf8;
     bool encodingAccepted_ = false;
+    FileStamp diskState_;  // the file as the text last matched it
 };
 
 }  // namespace tv

@@ -20,6 +20,15 @@ Group::~Group() {
 
 bool Group::isChild(const View* v) const { return std::find(children_.begin(), children_.end(), v) != children_.end(); }
 
+template <typename Visit>
+bool Group::everyChild(bool frontFirst, Visit visit) {
+    std::vector<View*> walk = children_;
+    if (frontFirst) std::reverse(walk.begin(), walk.end());
+    for (View* v : walk)
+        if (isChild(v) && !visit(*v)) return false;
+    return true;
+}
+
 void Group::attach(View* child, std::size_t position) {
     child->owner_ = this;
     if (child->options & option::kCentreX) child->origin_.x = (size().x - child->size_.x) / 2;
@@ -171,14 +180,13 @@ void Group::handleEvent(Event& e) {
 }
 
 void Group::dispatchFocused(Event& e) {
-    const std::vector<View*> snapshot = children_;
     auto pass = [&](Phase phase, std::uint16_t flag) {
         phase_ = phase;
-        for (View* v : snapshot) {
-            if (e.type == EventType::Nothing) return;
-            if ((v->options & flag) && isChild(v) && v->getState(state::kVisible) && !v->getState(state::kDisabled))
-                v->handleEvent(e);
-        }
+        everyChild(false, [&](View& v) {
+            if (e.type == EventType::Nothing) return false;
+            if ((v.options & flag) && v.getState(state::kVisible) && !v.getState(state::kDisabled)) v.handleEvent(e);
+            return true;
+        });
     };
     pass(Phase::PreProcess, option::kPreProcess);
     phase_ = Phase::Focused;
@@ -198,17 +206,20 @@ void Group::dispatchMouse(Event& e) {
 }
 
 void Group::dispatchBroadcast(Event& e) {
-    const std::vector<View*> snapshot = children_;
-    for (View* v : snapshot) {
-        if (e.type == EventType::Nothing) return;
-        if (isChild(v)) v->handleEvent(e);
-    }
+    everyChild(false, [&](View& v) {
+        if (e.type == EventType::Nothing) return false;
+        v.handleEvent(e);
+        return true;
+    });
 }
 
 void Group::setState(std::uint16_t flags, bool on) {
     View::setState(flags, on);
     if (flags & state::kActive)
-        for (View* v : children_) v->setState(state::kActive, on);
+        everyChild(false, [&](View& v) {
+            v.setState(state::kActive, on);
+            return true;
+        });
     if ((flags & state::kFocused) && current_ != nullptr) current_->setState(state::kFocused, on);
 }
 
@@ -216,13 +227,16 @@ void Group::changeBounds(const Rect& r) {
     const Point delta{r.width() - size().x, r.height() - size().y};
     View::changeBounds(r);
     if (delta == Point{0, 0}) return;
-    for (View* v : children_) v->changeBounds(v->boundsAfterOwnerGrew(delta));
+    everyChild(false, [&](View& v) {
+        v.changeBounds(v.boundsAfterOwnerGrew(delta));
+        return true;
+    });
 }
 
+// The front child is asked first. A child's answer may run a dialog in this
+// group (the close prompt of a window on the desktop).
 bool Group::valid(Command command) {
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
-        if (!(*it)->valid(command)) return false;
-    return true;
+    return everyChild(true, [&](View& v) { return v.valid(command); });
 }
 
 std::uint16_t Group::getHelpCtx() const {

@@ -10,6 +10,12 @@
 // caller's stack is only lent. A child removed while events may still be
 // travelling through it is handed to the application, which frees it when
 // the outermost event loop turns again.
+//
+// Whatever a child does when it is called may change this group's list of
+// children: its close prompt runs a message box in the very group that is
+// asking it. So no walk over the children holds a reference, pointer or
+// iterator into that list while a child runs: each walk goes over a copy
+// and passes over the views that left meanwhile.
 #pragma once
 
 #include <memory>
@@ -77,6 +83,10 @@ private:
     void dispatchMouse(Event& e);
     void dispatchBroadcast(Event& e);
     bool isChild(const View* v) const;
+    // Calls `visit` on each child still here, back to front or front first,
+    // until it returns false; false then.
+    template <typename Visit>
+    bool everyChild(bool frontFirst, Visit visit);
     void attach(View* child, std::size_t position);
 
     std::vector<View*> children_;

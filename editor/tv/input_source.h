@@ -20,6 +20,10 @@ struct MouseReport;
 
 namespace tv {
 
+// Marks the Quitter command made of the way out of a terminal too small
+// (its info): it closes whatever dialog is open first.
+inline char gQuitFromTheTerminal = 0;
+
 class InputSource {
 public:
     enum class Result { Got, Timeout, Ended };

@@ -1,10 +1,18 @@
-// Writing a file so that no failure loses both its old and its new text.
+// Writing a file so that, whatever stops the save, the file is there under
+// its name with either its old or its complete new text.
 //
-// The new text goes to a temporary file in the same directory; only when
-// it is complete is the old file renamed to its backup name (the same
-// directory and base name with the extension ".BAK", as the old editors
-// kept it) and the temporary file renamed to the file's name. A failure at
-// any step leaves the old file, or its backup, in place.
+// The new text goes to a temporary file beside the file, which is flushed
+// to the disk. Only then is the backup made (the same directory and base
+// name with the extension ".BAK", as the old editors kept it): a hard link
+// to the old file, or a copy where the file system has no links, made under
+// a temporary name and renamed over the old backup. Last, one rename puts
+// the complete temporary file in the place of the old one. A failure or a
+// kill at any step leaves the file as it was; the temporary files that a
+// kill leaves are removed by the next save of the file (save_temporaries.h).
+//
+// The new file keeps the old one's permissions (and its owner, where the
+// user may give it). A name that is not a regular file (a device, a FIFO,
+// a directory) is not replaced.
 #pragma once
 
 #include <functional>

@@ -71,6 +71,7 @@ add_seeds "$seeds/listings" "$root"/tests/*/*/expected/*.klq
 n=0
 for keys in "$root"/tests/*/*/keys; do
   for f in "$(dirname "$keys")"/files/*.[Aa][Ll][Gg]; do
+    [ -f "$f" ] && [ ! -L "$f" ] || continue  # a case may hold a link to a device
     n=$((n + 1))
     { cat "$f"; printf '\000'; cat "$keys"; } > "$seeds/runs/runs-$n"
   done

@@ -6,12 +6,7 @@
 #
 #   inputs_that_are_not_files_are_refused_at_once.sh BIN_DIR
 set -u
-bin_dir=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail=0
-problem() { echo "FAIL: $*"; fail=1; }
+source "$(dirname "$0")/lib/in_a_work_directory.sh" "$1"
 
 mkfifo tube.Alg
 ln -s /dev/zero zero.Alg

@@ -6,11 +6,7 @@
 #
 #   kelfmt_deep_nesting.sh BIN_DIR
 set -u
-bin_dir=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail=0
+source "$(dirname "$0")/lib/in_a_work_directory.sh" "$1"
 
 nested_parentheses() {  # DEPTH: x := ((...(1)...))
   printf 'DEBUT x :='

@@ -6,11 +6,7 @@
 #
 #   kelfmt_replaces_the_source_in_place.sh BIN_DIR
 set -u
-bin_dir=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail=0
+source "$(dirname "$0")/lib/in_a_work_directory.sh" "$1"
 check() { [ "$2" = "$3" ] || { echo "$1: expected '$2', got '$3'"; fail=1; }; }
 arranged=$(printf ' \n   DEBUT\n       X := 1\n   FIN')
 

@@ -7,12 +7,7 @@
 #
 #   kelshell_arranger_stopped_by_a_full_disk_is_a_failure.sh BIN_DIR
 set -u
-bin_dir=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail=0
-problem() { echo "FAIL: $*"; fail=1; }
+source "$(dirname "$0")/lib/in_a_work_directory.sh" "$1"
 
 # A source whose listings do not fit under the limit, and a small one for
 # a first pass (Arranger is offered only after one).

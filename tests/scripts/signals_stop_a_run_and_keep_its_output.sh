@@ -10,13 +10,9 @@
 #
 #   signals_stop_a_run_and_keep_its_output.sh BIN_DIR
 set -u
-bin_dir=$(cd "$1" && pwd)
-work=$(mktemp -d)
+source "$(dirname "$0")/lib/in_a_work_directory.sh" "$1"
 keys_writer=""
 trap '[ -n "$keys_writer" ] && exec 3>&-; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail=0
-problem() { echo "FAIL: $*"; fail=1; }
 
 cat > boucle.Alg <<'Q'
 SOIT i : ENTIER;

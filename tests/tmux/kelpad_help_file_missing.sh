@@ -18,6 +18,5 @@ keys Enter
 keys F1
 screen_has "Ouverture du fichier d'aide" || fail=1
 keys Enter
-keys M-q
-screen_has "fin-de-kelpad" || fail=1
+quits || fail=1
 exit $fail

@@ -8,9 +8,7 @@ source "$(dirname "$0")/lib/kelpad_terminal.sh" "$1" print
 fail=0
 printf 'SOIT x UN ENTIER;\nDEBUT\n  ECRIRE(\x27été\x27)\nFIN\n' > "$work/prog.Alg"
 extra_env="KELMAR_PRINTER=./imprimante.txt"
-start prog.Alg
-screen_has 'Ne peut ouvrir le fichier "Desktop"' || fail=1
-keys Enter
+start_without_desktop prog.Alg || fail=1
 keys M-f; keys n
 screen_has "Sans nom" || fail=1
 keys M-f; keys i
@@ -26,8 +24,7 @@ printf '\nSOIT x UN ENTIER;\nDEBUT\n  ECRIRE(\x27été\x27)\nFIN\n\n\n\n' > "$wo
 for _ in $(seq 50); do cmp -s "$work/imprimante.txt" "$work/attendu" && break; sleep 0.1; done
 cmp "$work/imprimante.txt" "$work/attendu" || { od -c "$work/imprimante.txt"; fail=1; }
 file_is fimp.tmp "$(cat "$work/prog.Alg")" || fail=1
-keys M-q
-screen_has "fin-de-kelpad" || fail=1
+quits || fail=1
 
 # A printer command that cannot start: the printer is not ready.
 extra_env="KELMAR_PRINTER=kelmar-imprimante-absente"

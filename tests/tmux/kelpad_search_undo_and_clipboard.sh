@@ -8,9 +8,7 @@ screen_lacks() { sleep 0.3; screen | grep -qF -- "$1" && { echo "still on the sc
 
 fail=0
 printf 'SOIT x UN ENTIER;\nDEBUT\n  x := 1;\n  x := x + 1;\n  ECRIRE(x)\nFIN\n' > "$work/prog.Alg"
-start prog.Alg
-screen_has 'Ne peut ouvrir le fichier "Desktop"' || fail=1
-keys Enter
+start_without_desktop prog.Alg || fail=1
 screen_has "ECRIRE(x)" || fail=1
 
 # Replace x by valeur, prompting, through to the end: Yes, No, Yes, then Cancel.
@@ -48,6 +46,5 @@ keys F2
 file_is prog.Alg $'SOIT valeur UN ENTIER;\n  x := 1;\n  valeur := x + 1;\n  ECRIRE(x)\nFIN\nDEBUT' || fail=1
 keys M-e; keys End; keys Enter
 screen_has "Presse-papier" || fail=1
-keys M-q
-screen_has "fin-de-kelpad" || fail=1
+quits || fail=1
 exit $fail

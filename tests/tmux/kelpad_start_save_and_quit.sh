@@ -7,18 +7,13 @@ set -u
 source "$(dirname "$0")/lib/kelpad_terminal.sh" "$1" save
 
 fail=0
-start
-screen_has 'Ne peut ouvrir le fichier "Desktop"' || fail=1
-keys Enter
+start_without_desktop || fail=1
 screen_has "F10 Menu" || fail=1
 screen | grep -q "Desktop" && { echo "the message stayed"; fail=1; }
 [[ "$(screen | sed -n 12p)" =~ ^(░){80}$ ]] || { echo "the desktop is not empty"; screen; fail=1; }
-keys M-q
-screen_has "fin-de-kelpad" || fail=1
+quits || fail=1
 
-start prog.Alg
-screen_has 'Ne peut ouvrir le fichier "Desktop"' || fail=1
-keys Enter
+start_without_desktop prog.Alg || fail=1
 screen_has "prog.Alg" || fail=1
 type_text "SOIT x UN ENTIER;"; keys Enter; type_text "DEBUT x := 1 FIN"
 keys F2

@@ -10,9 +10,7 @@ row() { screen | sed -n "$1p"; }
 
 fail=0
 printf 'DEBUT\n  ECRIRE(1)\nFIN\n' > "$work/prog.Alg"
-start prog.Alg
-screen_has 'Ne peut ouvrir le fichier "Desktop"' || fail=1
-keys Enter
+start_without_desktop prog.Alg || fail=1
 screen_has "prog.Alg" || fail=1
 
 keys M-f; keys n
@@ -51,8 +49,7 @@ keys M-o; keys v
 for _ in $(seq 50); do [ -s "$work/kelpad-2.DSK" ] && break; sleep 0.1; done
 [ "$(head -c 21 "$work/kelpad-2.DSK" | od -An -c | tr -d ' \n')" = 'TVDemoDesktopFile032' ] ||
   { echo "no desktop file"; fail=1; }
-keys M-q  # nothing was typed: no prompt
-screen_has "fin-de-kelpad" || fail=1
+quits || fail=1  # nothing was typed: no prompt
 
 start
 screen_has "Sans nom" || fail=1
@@ -60,6 +57,5 @@ screen_has "prog.Alg" || fail=1
 screen | grep -qF "Desktop" && { echo "the desktop file was not read"; fail=1; }
 [[ "$(row 5)" == "│╔"*"Sans nom"* ]] || { echo "the moved window did not come back: $(row 5)"; fail=1; }
 [[ "$(row 2)" == "┌"*"prog.Alg"* ]] || { echo "the window behind should be passive: $(row 2)"; fail=1; }
-keys M-q
-screen_has "fin-de-kelpad" || fail=1
+quits || fail=1
 exit $fail

@@ -2,8 +2,8 @@
 # A terminal smaller than 80 x 25 gets a clear message instead of a garbled
 # screen, saying how to leave; keys typed behind it are thrown away, not
 # kept for later; once it is enlarged the program's screen appears and
-# works; Ctrl-C leaves from behind the message, the shell as when it quits
-# and a pass as when it is interrupted.
+# works; Ctrl-C leaves from behind the message, the shell as when it quits,
+# the editor as its Quitter does, and a pass as when it is interrupted.
 set -u
 export LC_ALL=C.UTF-8
 bin=$(cd "$1" && pwd)
@@ -50,6 +50,11 @@ screen | grep -qF "Voulez-vous" && problem "the quit box was opened behind the m
 screen | grep -qF "fin " && problem "the shell quit on keys typed behind the message"
 tmux -L "$server" resize-window -x 70 -y 20
 screen_has "Agrandissez le terminal"
+tmux -L "$server" send-keys C-c
+ended_with 0
+
+# The editor: Ctrl-C is its Quitter (nothing modified: it ends).
+start "env KELMAR_TIME= $bin/kelpad prog.Alg"
 tmux -L "$server" send-keys C-c
 ended_with 0
 

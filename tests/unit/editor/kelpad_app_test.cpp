@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <set>
 
-#include "../console/temp_dir.h"
 #include "console/files.h"
 #include "editor/colour_groups.h"
 #include "editor/desktop_file.h"
@@ -14,41 +13,12 @@
 #include "editor/menus.h"
 #include "editor/messages.h"
 #include "editor/tv/desktop.h"
+#include "kelpad_fixture.h"
 
 namespace kelpad {
 namespace {
 
-using console::testing::InDirectory;
-using console::testing::TempDir;
-
-struct KelpadFixture {
-    TempDir dir;
-    InDirectory in{dir.path()};
-    console::Screen screen;
-    tv::ScriptedInput input;
-    std::unique_ptr<KelpadApp> app;
-    void start(const std::string& file = "") {
-        app = std::make_unique<KelpadApp>(screen, input);
-        try {
-            app->start(file);
-            app->run();
-        } catch (const tv::InputEnded&) {
-        }
-    }
-    void run() {
-        try {
-            app->run();
-        } catch (const tv::InputEnded&) {
-        }
-    }
-    std::string dump() const { return screen.textDump(); }
-    std::vector<tv::EditWindow*> editors() const {
-        std::vector<tv::EditWindow*> out;
-        for (tv::Window* w : app->desktop()->windows())
-            if (w != app->clipboardWindow()) out.push_back(static_cast<tv::EditWindow*>(w));
-        return out;
-    }
-};
+using testing::KelpadFixture;
 
 TEST(KelpadMenus, EveryItemHasAHelpContextOfItsOwn) {
     std::set<std::uint16_t> contexts;

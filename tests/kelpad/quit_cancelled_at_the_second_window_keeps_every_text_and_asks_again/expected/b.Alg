@@ -1,0 +1,1 @@
+SOIT x UN ENTIER;

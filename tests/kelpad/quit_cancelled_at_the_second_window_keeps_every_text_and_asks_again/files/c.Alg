@@ -1,0 +1,1 @@
+SOIT y UN ENTIER;

@@ -1,0 +1,1 @@
+bSOIT x UN ENTIER;
