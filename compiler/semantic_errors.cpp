@@ -86,8 +86,9 @@ std::string semanticMessage(int n) {
 }
 
 void reportSemanticError(lexer::Scanner& scanner, int n) {
-    lexer::failPass(scanner.files(), scanner.tokenStartColumn(), semanticHeading(),
-                    semanticMessage(n));
+    const std::string heading = semanticHeading(), message = semanticMessage(n);
+    lexer::failPass(scanner.files(),
+                    lexer::SourceError{lexer::ErrorKind::Semantic, n, scanner.tokenStartColumn(), heading, message});
 }
 
 }  // namespace compiler

@@ -22,6 +22,7 @@ namespace {
 
 std::unique_ptr<Terminal> gTerminal;
 bool gClosed = false;
+bool gBatch = false;
 std::optional<std::string> gHandBackPath;  // the parent's image file, when we were handed one
 
 constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -90,7 +91,7 @@ void disarmSignalRestore() { gRestoreArmed = 0; }
 Terminal& Terminal::open() {
     if (gTerminal) return *gTerminal;
     installSignalHandlers();
-    if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) gTerminal = detail::makeInteractiveTerminal();
+    if (!gBatch && ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) gTerminal = detail::makeInteractiveTerminal();
     if (!gTerminal) gTerminal = detail::makeHeadlessTerminal();
     gHandBackPath = detail::loadHandOff(gTerminal->screen_);
     std::atexit(closeAtExit);
@@ -99,6 +100,10 @@ Terminal& Terminal::open() {
 }
 
 Terminal* Terminal::current() { return gTerminal.get(); }
+
+void Terminal::setBatchMode() { gBatch = true; }
+
+bool Terminal::batchMode() { return gBatch; }
 
 void Terminal::close() {
     if (!gTerminal || gClosed) return;
@@ -109,6 +114,7 @@ void Terminal::close() {
 }
 
 void Terminal::waitForEnter() {
+    if (gBatch) return;
     while (const auto key = readKey()) {
         if (*key == charKey(keys::kEnter)) return;
     }

@@ -41,6 +41,10 @@ public:
     static Terminal& open();
     // The open terminal, or nullptr before open().
     static Terminal* current();
+    // Batch use (--batch): headless even on a terminal, and nothing waits
+    // for Enter. Before open().
+    static void setBatchMode();
+    static bool batchMode();
 
     virtual ~Terminal() = default;
     virtual TerminalMode mode() const = 0;
@@ -66,7 +70,7 @@ public:
     virtual void lookForStopKeys() {}
 
     // Waits for Enter, ignoring every other key; returns at the end of input
-    // and when a stop is requested.
+    // and when a stop is requested, and at once in batch mode.
     void waitForEnter();
 
     // modifiers:: bits held with the key readKey or pollKey returned last

@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "console/command_line.h"
 #include "console/encoding.h"
 #include "console/files.h"
 #include "console/program.h"
@@ -47,13 +48,35 @@ std::string openSource(lexer::PassFiles& files, const std::string& name, std::ma
 // in the pass window and record failure.
 void reportWorkFileFailure(int err) { lexer::failWithMessage(indent::workFileFailure(err)); }
 
+constexpr console::Usage kUsage{
+    "SOURCE [PAS [OPTION]]",
+    "Indenteur de KELMAR-Q (« Arranger ») : réécrit le programme Q dans une mise en page\n"
+    "uniforme. Le texte arrangé est écrit dans Res.pas à côté du source et ne remplace\n"
+    "le source qu'une fois le programme arrangé en entier ; sur une erreur, le source\n"
+    "reste tel quel. Ctrl-C l'arrête à tout moment.\n",
+    "  SOURCE        le programme Q (.Alg), retrouvé sans tenir compte de la casse\n"
+    "  PAS           blancs ajoutés par niveau d'imbrication (0 si absent ou pas un\n"
+    "                nombre ; le shell donne 4)\n"
+    "  OPTION        si elle commence par NON, les mots-clés ont une majuscule puis des\n"
+    "                minuscules (Debut) ; sinon ils sont en majuscules (DEBUT)\n",
+    "  Res.pas       le fichier de travail, à côté du source ; un Res.pas qui est un\n"
+    "                lien symbolique ou autre chose qu'un fichier ordinaire est refusé\n"
+    "  Fcompil.klq   le source numéroté, le bloc d'erreur sous la ligne fautive\n"
+    "  Erreur.klq    1 après un succès, 0 après un échec\n"
+    "  (Fcompil.klq et Erreur.klq dans le répertoire courant)\n",
+    "",
+    true,
+    true,
+};
+
 int kelfmt(int argc, char** argv) {
-    if (argc < 2) {
+    const console::CommandLine line = console::readCommandLine(argc, argv, kUsage);
+    if (line.operands.empty()) {
         std::fputs("Programme exécuté sous KELMAR-Q\n", stdout);
         return 0;
     }
-    const std::string sourceName = argv[1];
-    const indent::IndentOptions options = indent::readOptions(argc, argv);
+    const std::string& sourceName = line.operands[0];
+    const indent::IndentOptions options = indent::readOptions(line.operands);
     lexer::drawPassWindow(kPassTitle, console::toInternal(sourceName));
 
     lexer::PassFiles files;

@@ -20,16 +20,12 @@ void LayoutParser::expect(TokenClass syn, int error) {
     accept();
 }
 
-void LayoutParser::fail(int error) {
-    failPass(scanner_.files(), scanner_.tokenStartColumn(), parser::kSyntaxHeading,
-             parser::syntaxMessage(error));
-}
+void LayoutParser::fail(int error) { parser::failSyntax(scanner_.files(), scanner_.tokenStartColumn(), error); }
 
 LayoutParser::Nesting::Nesting(LayoutParser& parser) : depth_(parser.depth_) {
     if (depth_ >= parser::kMaxNesting) {
         IndentScanner& scanner = parser.scanner_;
-        failPass(scanner.files(), scanner.tokenStartColumn(), parser::kSyntaxHeading,
-                 parser::kNestingMessage);
+        parser::failNesting(scanner.files(), scanner.tokenStartColumn());
     }
     ++depth_;
 }

@@ -30,10 +30,10 @@ bool capitalizedKeywordsOption(std::string_view argument) {
     return argument.substr(0, kCaseOptionLength) == kCapitalizedOption;
 }
 
-IndentOptions readOptions(int argc, const char* const* argv) {
+IndentOptions readOptions(const std::vector<std::string>& operands) {
     IndentOptions options;
-    if (argc > 2) options.step = indentationStep(argv[2]);
-    if (argc > 3) options.capitalizedKeywords = capitalizedKeywordsOption(argv[3]);
+    if (operands.size() > 1) options.step = indentationStep(operands[1]);
+    if (operands.size() > 2) options.capitalizedKeywords = capitalizedKeywordsOption(operands[2]);
     return options;
 }
 

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace indent {
 
@@ -21,7 +23,8 @@ std::uint8_t indentationStep(std::string_view argument);
 // True when the first three characters are exactly "NON".
 bool capitalizedKeywordsOption(std::string_view argument);
 
-// From the arguments after the source name (either may be missing).
-IndentOptions readOptions(int argc, const char* const* argv);
+// From the operands of the command line: the source name, then the step
+// and the case option (either may be missing).
+IndentOptions readOptions(const std::vector<std::string>& operands);
 
 }  // namespace indent

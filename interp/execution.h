@@ -37,6 +37,7 @@ struct RunOptions {
     std::size_t heapSize = kDefaultHeapSize;
     std::uint64_t seed = 0;
     std::uint64_t traceLimit = 0;  // bytes of finte.klq; 0 for none
+    std::FILE* echoOutput = nullptr;  // where the program's output is copied as it is written
 };
 
 struct Execution {

@@ -62,15 +62,15 @@ void ResultsFile::makeRoom(std::size_t more) {
     writeBuffer();
 }
 
-void ResultsFile::raw(std::string_view utf8) {
+void ResultsFile::append(std::string_view utf8) {
     makeRoom(utf8.size());
     buffer_.append(utf8);
+    if (echo_ != nullptr) echoLine_.append(utf8);
 }
 
-void ResultsFile::text(std::string_view internal) {
-    makeRoom(2 * internal.size());
-    console::appendUtf8(buffer_, internal);
-}
+void ResultsFile::raw(std::string_view utf8) { append(utf8); }
+
+void ResultsFile::text(std::string_view internal) { append(console::toUtf8(internal)); }
 
 void ResultsFile::number(long value) {
     char digits[24];
@@ -79,10 +79,15 @@ void ResultsFile::number(long value) {
     raw(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-void ResultsFile::character(char c) { raw(std::string_view(&c, 1)); }
+void ResultsFile::character(char c) { append(std::string_view(&c, 1)); }
 
 void ResultsFile::newline() {
     character('\n');
+    if (echo_ != nullptr) {
+        std::fwrite(echoLine_.data(), 1, echoLine_.size(), echo_);
+        std::fflush(echo_);
+        echoLine_.clear();
+    }
     if (!keepsRoom_ || buffer_.size() >= kWriteAt) writeBuffer();
 }
 

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ public:
     void character(char c);
     // Ends the line: it goes to the disk at once when no room is reserved.
     void newline();
+    // Copies each line, as it ends, to `out` too (a batch run's standard
+    // output).
+    void echoTo(std::FILE* out) { echo_ = out; }
 
     // Writes what is buffered, gives back the unused room and closes;
     // throws OutputFailure.
@@ -49,6 +53,7 @@ public:
 private:
     // Room on the disk for `more` bytes beyond what is buffered.
     void makeRoom(std::size_t more);
+    void append(std::string_view utf8);
     void writeBuffer();
     [[noreturn]] void fail(int err);
 
@@ -58,6 +63,8 @@ private:
     std::uint64_t written_ = 0;   // bytes in the file
     std::uint64_t reserved_ = 0;  // bytes of the file's room reserved (from its start)
     bool keepsRoom_ = false;      // false: every line is written when it ends
+    std::FILE* echo_ = nullptr;   // where lines are copied, if anywhere
+    std::string echoLine_;        // the line being copied
 };
 
 }  // namespace interp

@@ -1,10 +1,12 @@
 // The run console on the process's terminal.
 #include "interp/run_console.h"
 
+#include <cstdio>
 #include <string>
 
 #include "console/encoding.h"
 #include "console/terminal.h"
+#include "interp/run_stop.h"
 
 namespace interp {
 
@@ -18,6 +20,8 @@ constexpr int kProgressWidth = kProgressLastColumn - kProgressFirstColumn + 1;
 constexpr std::string_view kLineLabel = " Ligne ";
 constexpr std::string_view kStepsLabel = " quadruplés";
 constexpr std::string_view kGap = "   ";
+// A stop in the form editors read (see lexer/batch_errors.h).
+constexpr std::string_view kRunErrorWords = ": erreur à l'exécution : ";
 // The hint, or its short form once the count leaves no room for it.
 constexpr std::string_view kStopHints[] = {"Ctrl-C : arrêter", "Ctrl-C"};
 
@@ -65,6 +69,12 @@ void TerminalRunConsole::showProgress(int line, std::uint64_t steps) {
     paintProgressRow(text);
     progressShown_ = true;
     terminal().present();
+}
+
+void TerminalRunConsole::stopped(const RunStop& stop, int line) {
+    if (!console::Terminal::batchMode()) return;
+    const std::string text = source_ + ":" + std::to_string(line) + std::string(kRunErrorWords) + stopMessage(stop) + "\n";
+    std::fputs(text.c_str(), stderr);
 }
 
 void TerminalRunConsole::endProgress() {

@@ -10,11 +10,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/keys.h"
 
 namespace interp {
+
+struct RunStop;
 
 class RunConsole {
 public:
@@ -40,21 +44,30 @@ public:
     }
     // The run has ended: the window shows again only what the run wrote.
     virtual void endProgress() {}
+    // The run stopped before its end, at `line`, after its message was shown.
+    virtual void stopped(const RunStop& stop, int line) {
+        (void)stop;
+        (void)line;
+    }
 };
 
 // The console of the process: the execution window of the terminal. Its
 // progress line takes the window's last interior row, where the result
-// line is written once the run ends.
+// line is written once the run ends. In batch mode a stop is also said on
+// standard error in the form editors read, naming `source`.
 class TerminalRunConsole final : public RunConsole {
 public:
+    explicit TerminalRunConsole(std::string source = {}) : source_(std::move(source)) {}
     void write(std::string_view internal) override;
     std::optional<console::Key> readKey() override;
     bool showsProgress() const override;
     void lookForStopKeys() override;
     void showProgress(int line, std::uint64_t steps) override;
     void endProgress() override;
+    void stopped(const RunStop& stop, int line) override;
 
 private:
+    std::string source_;
     bool progressShown_ = false;
 };
 

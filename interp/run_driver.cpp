@@ -37,6 +37,7 @@ void closeAfterStop(Execution& x, File& file) {
 RunOutcome stop(Execution& x, const RunStop& s) {
     x.console.endProgress();
     showStop(x.console, s);
+    x.console.stopped(s, s.line != 0 ? s.line : x.line);
     closeAfterStop(x, x.results);
     closeAfterStop(x, x.traceFile);
     return RunOutcome::Failure;
@@ -81,6 +82,7 @@ RunOutcome executeProgram(compiler::CompilerState& compiled, RunConsole& console
     createOutput(x.traceFile, kTraceFile);
     if (openWindow != nullptr) openWindow();
     createOutput(x.results, kResultsFile);
+    x.results.echoTo(options.echoOutput);
     RunWatch watch(console);
     try {
         try {

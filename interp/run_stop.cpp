@@ -7,6 +7,7 @@
 
 #include "console/encoding.h"
 #include "console/files.h"
+#include "lexer/batch_errors.h"
 
 namespace interp {
 
@@ -64,6 +65,14 @@ void showMessage(RunConsole& console, const RunStop& stop, std::string_view open
     writeUtf8(console, close);
     console.writeLine();
 }
+
+// The text of a window, kept.
+class CapturedText final : public RunConsole {
+public:
+    void write(std::string_view internal) override { text += internal; }
+    std::optional<console::Key> readKey() override { return std::nullopt; }
+    std::string text;
+};
 
 }  // namespace
 
@@ -129,6 +138,24 @@ void showStop(RunConsole& console, const RunStop& stop) {
         console.writeLine();
         break;
     }
+}
+
+std::string stopMessage(const RunStop& stop) {
+    CapturedText window;
+    showStop(window, stop);
+    const std::string heading = console::toInternal(kHeadingOpen);
+    std::string message;
+    std::string_view rest = window.text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find("\r\n");
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+        const std::string plain = line.starts_with(heading) ? std::string() : lexer::plainMessage(line);
+        if (plain.empty()) continue;
+        if (!message.empty()) message += ' ';
+        message += plain;
+    }
+    return message;
 }
 
 }  // namespace interp

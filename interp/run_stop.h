@@ -71,4 +71,8 @@ std::string_view runtimeMessage(int code);
 // the message, "Erreur dans une lecture", or "Opération Inconnue :".
 void showStop(RunConsole& console, const RunStop& stop);
 
+// What the window says of the stop, without its heading, as one plain line
+// (UTF-8): "Division par zéro".
+std::string stopMessage(const RunStop& stop);
+
 }  // namespace interp

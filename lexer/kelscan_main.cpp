@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "console/command_line.h"
 #include "console/encoding.h"
 #include "console/files.h"
 #include "console/program.h"
@@ -30,15 +31,30 @@ void writeTokenLine(console::TextOutput& out, const lexer::Token& token, std::st
     out.writeRaw(line);
 }
 
+constexpr console::Usage kUsage{
+    "SOURCE",
+    "Passe lexicale de KELMAR-Q : lit le programme Q et liste chacune de ses unités\n"
+    "lexicales avec sa classe. Ctrl-C l'arrête à tout moment (un échec).\n",
+    "  SOURCE        le programme Q (.Alg), retrouvé sans tenir compte de la casse\n",
+    "  Fcompil.klq   le source numéroté, le bloc d'erreur sous la ligne fautive\n"
+    "  fscan.klq     chaque ligne lue, puis une ligne par unité : sem=TEXTE syn=CLASSE\n"
+    "  Erreur.klq    1 après un succès, 0 après un échec\n"
+    "  (tous dans le répertoire courant)\n",
+    "",
+    true,
+    true,
+};
+
 int kelscan(int argc, char** argv) {
-    if (argc < 2) {
+    const console::CommandLine commandLine = console::readCommandLine(argc, argv, kUsage);
+    if (commandLine.operands.empty()) {
         std::fputs("Programme exécuté sous klq\n", stdout);
         return 0;
     }
     console::TextOutput tokens;
     if (!tokens.create(kTokenListing)) console::fatalFileError(kTokenListing, errno);
 
-    const std::string sourceName = argv[1];
+    const std::string& sourceName = commandLine.operands[0];
     lexer::drawPassWindow(" Analyse lexicale en cours...", console::toInternal(sourceName));
 
     lexer::PassFiles files;

@@ -28,7 +28,8 @@ constexpr std::array<std::string_view, 7> kLexicalMessages = {
 std::string_view lexicalMessage(int n) { return kLexicalMessages.at(static_cast<std::size_t>(n - 1)); }
 
 void lexicalError(PassFiles& files, int column, int n) {
-    failPass(files, column, kLexicalHeading, console::toInternal(lexicalMessage(n)));
+    const std::string message = console::toInternal(lexicalMessage(n));
+    failPass(files, SourceError{ErrorKind::Lexical, n, column, kLexicalHeading, message});
 }
 
 }  // namespace lexer

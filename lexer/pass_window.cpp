@@ -7,12 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include "console/encoding.h"
+#include "console/files.h"
 #include "console/program.h"
 #include "console/terminal.h"
-#include "console/files.h"
 
 namespace lexer {
 
@@ -123,6 +124,10 @@ void result(int outcome) {
 }
 
 void failWithMessage(std::string_view message) {
+    // Without a screen, the message is said where it can be read.
+    if (console::Terminal::batchMode())
+        std::fprintf(stderr, "%s: %.*s\n", console::programName().c_str(), static_cast<int>(message.size()),
+                     message.data());
     console::Screen& s = screen();
     passTextWindow();  // the result line of an earlier outcome may have left its own
     s.textColor(4);

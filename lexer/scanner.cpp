@@ -11,6 +11,7 @@
 #include "console/encoding.h"
 #include "console/files.h"
 #include "console/program.h"
+#include "lexer/batch_errors.h"
 #include "lexer/char_class.h"
 #include "lexer/keywords.h"
 #include "lexer/lexical_error.h"
@@ -29,6 +30,7 @@ std::string PassFiles::openSource(const std::string& name) {
     std::optional<std::string> path = console::findExistingFile(name);
     if (!path) console::fatalFileError(name, ENOENT);
     if (!source.open(*path)) console::fatalFileError(name, errno);
+    sourcePath = *path;
     return *path;
 }
 
@@ -37,8 +39,9 @@ void PassFiles::closeAll() {
     if (passListing != nullptr) passListing->close();
 }
 
-void failPass(PassFiles& files, int column, std::string_view heading, std::string_view message) {
-    files.fcompil.errorBlock(column, heading, message);
+void failPass(PassFiles& files, const SourceError& error) {
+    files.fcompil.errorBlock(error.column, error.heading, error.message);
+    reportInBatch(files, error);
     // The listings are complete before the outcome is recorded, so a write
     // failure can never leave a result that says the listings are there.
     files.closeAll();

@@ -23,6 +23,7 @@ namespace lexer {
 // them when a pass ends on an error.
 struct PassFiles {
     console::TextInput source;
+    std::string sourcePath;  // the source as opened
     SourceListing fcompil;
     console::TextOutput* passListing = nullptr;  // fscan.klq, fsynt.klq, fsem.klq; may be null
 
@@ -93,9 +94,20 @@ private:
 // stays): the form every scanner of Q gives its numbers.
 void stripLeadingZeros(std::string& digits);
 
+// An error of the source, as an error routine reports it.
+enum class ErrorKind { Lexical, Syntax, Semantic };
+constexpr int kUnnumbered = -1;  // the nesting limit: an error outside the numbered ones
+struct SourceError {
+    ErrorKind kind;
+    int number;                // its number in its table, or kUnnumbered
+    int column;                // where the arrow of the error block points
+    std::string_view heading;  // internal text
+    std::string_view message;  // internal text
+};
+
 // Shared end of the error routines (lexical, syntax, semantic): writes the
-// error block, records failure, closes the pass files and ends the pass.
-[[noreturn]] void failPass(PassFiles& files, int column, std::string_view heading,
-                           std::string_view message);
+// error block (and, in batch mode, the error line of batch_errors.h),
+// records failure, closes the pass files and ends the pass.
+[[noreturn]] void failPass(PassFiles& files, const SourceError& error);
 
 }  // namespace lexer

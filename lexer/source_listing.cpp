@@ -30,6 +30,7 @@ void SourceListing::create(std::string_view title) {
 }
 
 void SourceListing::listLine(int lineNumber, std::string_view line) {
+    lastLine_ = lineNumber;
     file_.writeRaw(listingLineNumber(lineNumber));
     file_.writeRaw("  ");
     file_.writeLine(line);

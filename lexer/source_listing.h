@@ -24,9 +24,12 @@ public:
     void errorBlock(int column, std::string_view heading, std::string_view message);
     void close() { file_.close(); }
     bool isOpen() const { return file_.isOpen(); }
+    // The number of the last line listed: the one an error block follows.
+    int lastLine() const { return lastLine_; }
 
 private:
     console::TextOutput file_;
+    int lastLine_ = 0;
 };
 
 // The three-character line number of the listing: zero-padded, and only the

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "console/command_line.h"
 #include "console/encoding.h"
 #include "console/files.h"
 #include "console/program.h"
@@ -25,12 +26,27 @@ namespace {
 
 constexpr std::string_view kPassTitle = " Analyse syntaxique en cours...";
 
+constexpr console::Usage kUsage{
+    "SOURCE",
+    "Passe syntaxique de KELMAR-Q : analyse le programme Q selon la grammaire de Q et\n"
+    "trace les règles appliquées et les unités lues. Ctrl-C l'arrête à tout moment.\n",
+    "  SOURCE        le programme Q (.Alg), retrouvé sans tenir compte de la casse\n",
+    "  fsynt.klq     la trace des règles, À CÔTÉ DU SOURCE\n"
+    "  Fcompil.klq   le source numéroté, le bloc d'erreur sous la ligne fautive\n"
+    "  Erreur.klq    1 après un succès, 0 après un échec\n"
+    "  (Fcompil.klq et Erreur.klq dans le répertoire courant)\n",
+    "",
+    true,
+    true,
+};
+
 int kelparse(int argc, char** argv) {
-    if (argc < 2) {
+    const console::CommandLine line = console::readCommandLine(argc, argv, kUsage);
+    if (line.operands.empty()) {
         std::fputs("Programme exécuté sous KELMAR-Q\n", stdout);
         return 0;
     }
-    const std::string sourceName = argv[1];
+    const std::string& sourceName = line.operands[0];
     lexer::drawPassWindow(kPassTitle, console::toInternal(sourceName));
 
     lexer::PassFiles files;

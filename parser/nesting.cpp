@@ -6,9 +6,7 @@
 
 namespace parser {
 
-void nestingTooDeep(lexer::Scanner& scanner) {
-    lexer::failPass(scanner.files(), scanner.tokenStartColumn(), kSyntaxHeading, kNestingMessage);
-}
+void nestingTooDeep(lexer::Scanner& scanner) { failNesting(scanner.files(), scanner.tokenStartColumn()); }
 
 NestingGuard::NestingGuard(int& depth, lexer::Scanner& scanner) : depth_(depth) {
     if (depth_ >= kMaxNesting) nestingTooDeep(scanner);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/encoding.h"
+#include "parser/nesting.h"
 
 namespace parser {
 
@@ -61,8 +62,15 @@ std::string_view syntaxMessage(int n) {
     return internalMessages()[static_cast<std::size_t>(n - 1)];
 }
 
-void syntaxError(lexer::Scanner& scanner, int n) {
-    lexer::failPass(scanner.files(), scanner.tokenStartColumn(), kSyntaxHeading, syntaxMessage(n));
+void failSyntax(lexer::PassFiles& files, int column, int n) {
+    lexer::failPass(files, lexer::SourceError{lexer::ErrorKind::Syntax, n, column, kSyntaxHeading, syntaxMessage(n)});
 }
+
+void failNesting(lexer::PassFiles& files, int column) {
+    lexer::failPass(files, lexer::SourceError{lexer::ErrorKind::Syntax, lexer::kUnnumbered, column, kSyntaxHeading,
+                                              kNestingMessage});
+}
+
+void syntaxError(lexer::Scanner& scanner, int n) { failSyntax(scanner.files(), scanner.tokenStartColumn(), n); }
 
 }  // namespace parser

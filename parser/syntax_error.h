@@ -19,5 +19,9 @@ std::string_view syntaxMessage(int n);
 // Writes the error block at the current token's start column, records
 // failure and ends the pass. Does not return.
 [[noreturn]] void syntaxError(lexer::Scanner& scanner, int n);
+// The same at `column` of the pass's files (for a parser with a scanner of
+// its own), and the end for a nesting past the limit.
+[[noreturn]] void failSyntax(lexer::PassFiles& files, int column, int n);
+[[noreturn]] void failNesting(lexer::PassFiles& files, int column);
 
 }  // namespace parser

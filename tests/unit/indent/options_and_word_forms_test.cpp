@@ -29,12 +29,10 @@ TEST(KeywordCaseOption, CountsOnlyTheThreeCapitalsNon) {
 }
 
 TEST(IndentOptions, MissingArgumentsGiveStepZeroAndCapitalKeywords) {
-    const char* onlyName[] = {"kelfmt", "prog.Alg"};
-    IndentOptions options = readOptions(2, onlyName);
+    IndentOptions options = readOptions({"prog.Alg"});
     EXPECT_EQ(options.step, 0);
     EXPECT_FALSE(options.capitalizedKeywords);
-    const char* all[] = {"kelfmt", "prog.Alg", "4", "NON"};
-    options = readOptions(4, all);
+    options = readOptions({"prog.Alg", "4", "NON"});
     EXPECT_EQ(options.step, 4);
     EXPECT_TRUE(options.capitalizedKeywords);
 }
