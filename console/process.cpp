@@ -28,6 +28,7 @@ namespace console {
 namespace {
 
 constexpr const char* kNotFound = "programme introuvable";
+constexpr const char* kInstalledData = "../share/kelmar-q/";
 constexpr int kDefaultedSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH};
 
 bool isExecutableFile(const std::string& path) {
@@ -171,6 +172,16 @@ std::string programDirectory() {
         return d.empty() ? std::string("./") : d;
     }();
     return dir;
+}
+
+std::vector<std::string> dataDirectories() {
+    std::vector<std::string> dirs = {programDirectory() + kInstalledData};
+#if defined(KELMAR_SOURCE_DATA_DIR) && defined(KELMAR_BUILD_DIR)
+    // A program of the build, not an installed copy.
+    if (programDirectory() == std::string(KELMAR_BUILD_DIR) + "/bin/")
+        dirs.push_back(std::string(KELMAR_SOURCE_DATA_DIR) + "/");
+#endif
+    return dirs;
 }
 
 std::optional<std::string> findProgram(const std::string& name) {

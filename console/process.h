@@ -14,6 +14,12 @@ namespace console {
 // The directory of the running program, with a final '/'.
 std::string programDirectory();
 
+// The data files a program looks for beside itself when installed: the
+// installed data folder (share/kelmar-q beside bin/), then the source tree's
+// data/ for a program of the build of that tree (its programs, tests,
+// benches), never for an installed one. Each with a final '/'.
+std::vector<std::string> dataDirectories();
+
 // Where the program `name` would be started from, or nullopt.
 std::optional<std::string> findProgram(const std::string& name);
 

@@ -9,16 +9,9 @@
 
 namespace kelpad {
 
-namespace {
-constexpr const char* kInstalledData = "../share/kelmar-q/";
-}
-
 std::optional<std::string> findHelpFile() {
-    std::vector<std::string> dirs = {"", console::programDirectory(), console::programDirectory() + kInstalledData};
-#if defined(KELMAR_SOURCE_DATA_DIR) && defined(KELPAD_BUILD_BIN_DIR)
-    if (console::programDirectory() == std::string(KELPAD_BUILD_BIN_DIR) + "/")
-        dirs.push_back(std::string(KELMAR_SOURCE_DATA_DIR) + "/");
-#endif
+    std::vector<std::string> dirs = {"", console::programDirectory()};
+    for (const std::string& dir : console::dataDirectories()) dirs.push_back(dir);
     for (const std::string& dir : dirs)
         if (auto found = console::findExistingFile(dir + text::kHelpFile)) return found;
     return std::nullopt;

@@ -17,21 +17,12 @@ constexpr const char* kHelpTexts[] = {
     help::kCompilers, help::kGrammar,  help::kLanguage, help::kEnvironment, help::kQuadruples, help::kSemantic,
     help::kLexical,   help::kSyntax,   help::kTables,   help::kInterpreter, help::kDemo,
 };
-constexpr const char* kInstalledData = "../share/kelmar-q/";
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (console::asciiUpper(a[i]) != console::asciiUpper(b[i])) return false;
     return true;
-}
-
-std::vector<std::string> dataDirectories() {
-    std::vector<std::string> dirs = {console::programDirectory() + kInstalledData};
-#ifdef KELMAR_SOURCE_DATA_DIR
-    dirs.push_back(std::string(KELMAR_SOURCE_DATA_DIR) + "/");
-#endif
-    return dirs;
 }
 
 }  // namespace
@@ -45,7 +36,7 @@ bool isHelpText(const std::string& name) {
 std::string viewedFilePath(const std::string& name) {
     if (const auto here = console::findExistingFile(name)) return *here;
     if (isHelpText(name)) {
-        for (const std::string& dir : dataDirectories())
+        for (const std::string& dir : console::dataDirectories())
             if (const auto there = console::findExistingFile(dir + name)) return *there;
     }
     return console::normalizeSeparators(name);

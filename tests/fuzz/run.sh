@@ -63,7 +63,8 @@ add_seeds() {
 }
 
 shopt -s nullglob
-mapfile -t source_files < <(find "$root/demo" "$root"/tests/*/*/files -type f 2>/dev/null | sort)
+# The samples only: a session in demo/ may leave listings of any size there.
+mapfile -t source_files < <({ find "$root/demo" -type f -name '*.[Aa][Ll][Gg]'; find "$root"/tests/*/*/files -type f; } 2>/dev/null | sort)
 add_seeds "$seeds/sources" "${source_files[@]}"
 add_seeds "$seeds/keys" "$root"/tests/*/*/keys
 add_seeds "$seeds/listings" "$root"/tests/*/*/expected/*.klq

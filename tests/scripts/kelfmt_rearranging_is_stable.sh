@@ -42,8 +42,10 @@ has_multi_line_comment() {
     END { exit found ? 0 : 1 }' "$1"
 }
 
+source "$root/tests/scripts/lib/demo_samples.sh"
+copy_demo_samples "$root" "$work/demo" || { echo "the samples could not be copied"; exit 1; }
 samples=()
-for f in "$root"/demo/*.Alg; do has_multi_line_comment "$f" || samples+=("$f"); done
+for f in "$work"/demo/*.Alg; do has_multi_line_comment "$f" || samples+=("$f"); done
 for case_dir in "$root"/tests/kelfmt/*/; do
   name=$(basename "$case_dir")
   [[ " ${multi_line_comment_cases[*]} " == *" $name "* ]] && continue

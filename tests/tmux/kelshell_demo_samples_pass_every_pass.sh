@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The demo folder, as the environment is started on it: every sample goes
-# through the lexical, syntax and semantic passes from the menu with
-# "S U C C E S" in the pass window, except erreur.Alg, whose lexical error
-# is shown as "E C H E C" and then under its line in window 1.
+# The demo folder, as the environment is started on it (a copy of its
+# samples): every sample goes through the lexical, syntax and semantic
+# passes from the menu with "S U C C E S" in the pass window, except
+# erreur.Alg, whose lexical error is shown as "E C H E C" and then under its
+# line in window 1.
 set -u
 export LC_ALL=C.UTF-8
 bin=$(cd "$1" && pwd)
@@ -11,7 +12,8 @@ work=$(mktemp -d)
 server="kelshell-demo-$$"
 cleanup() { tmux -L "$server" kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
-cp -R "$source_dir/demo" "$work/demo"
+source "$source_dir/tests/scripts/lib/demo_samples.sh"
+copy_demo_samples "$source_dir" "$work/demo"
 
 tmux -L "$server" -f /dev/null new-session -d -x 100 -y 30 -c "$work/demo" "$bin/kelshell; sleep 30"
 fail=0

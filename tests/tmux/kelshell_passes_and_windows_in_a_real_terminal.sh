@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # kelshell in a real terminal, as a student uses it: started in the demo
-# folder, through the banner, the four passes from their shortcut keys and
-# from the menu, each followed by a check of the windows it leaves (titles,
-# rectangles, contents, the active one); then the viewing keys, the search,
-# zoom, moving and sizing a window, personalising a colour, printing
-# through KELMAR_PRINTER, and quitting with O.
+# folder (a copy of its samples), through the banner, the four passes from
+# their shortcut keys and from the menu, each followed by a check of the
+# windows it leaves (titles, rectangles, contents, the active one); then the
+# viewing keys, the search, zoom, moving and sizing a window, personalising
+# a colour, printing through KELMAR_PRINTER, and quitting with O.
 #
 # The interpreter may not be built yet: Code is then reported as a program
 # that is not found, and its windows are checked all the same.
@@ -16,7 +16,8 @@ work=$(mktemp -d)
 server="kelshell-test-$$"
 cleanup() { tmux -L "$server" kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
-cp -R "$source_dir/demo" "$work/demo"
+source "$source_dir/tests/scripts/lib/demo_samples.sh"
+copy_demo_samples "$source_dir" "$work/demo"
 
 tmux -L "$server" -f /dev/null new-session -d -x 100 -y 30 -c "$work/demo" \
   "KELMAR_PRINTER=./imprimante.txt $bin/kelshell; echo fin-de-kelshell \$?; sleep 30"

@@ -27,6 +27,7 @@ struct Workbench : ScriptedShell {
     InDirectory here{dir.path()};
 
     Workbench() {
+        testing::copyHelpTexts(dir.path());
         dir.write("somme.Alg", "DEBUT FIN\n");
         platform.childBody = [this](const std::string& program) {
             dir.write("Fcompil.klq", "listing de " + program + "\n");

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,15 @@ public:
     }
     std::chrono::system_clock::time_point now() override { return clock; }
 };
+
+// The help texts in `dir`, where the shell looks for them first: a test
+// program is not one the shell lets read the source tree's data.
+inline void copyHelpTexts(const std::string& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(KELMAR_SOURCE_DATA_DIR)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".txt" || ext == ".Txt") std::filesystem::copy_file(entry.path(), std::filesystem::path(dir) / entry.path().filename());
+    }
+}
 
 // Keys written compactly.
 inline console::Key ch(char c) { return console::charKey(static_cast<std::uint8_t>(c)); }

@@ -33,6 +33,7 @@ struct TwoWindows : ScriptedShell {
     std::vector<std::string> errors;  // the error lines shown
 
     TwoWindows(const std::string& first, const std::string& second = "autre\n") {
+        testing::copyHelpTexts(dir.path());
         const AreaRect rects[] = {{1, 1, 40, 12}, {41, 1, 79, 23}};
         const std::string contents[] = {first, second};
         for (int n = 1; n <= 2; ++n) {
