@@ -29,6 +29,9 @@ constexpr std::string_view kScreenVariable =
     "                    l'écran final : 25 lignes de 80 caractères\n"
     "  KELMAR_HANDOFF    (donnée par le shell à ses programmes) l'image de l'écran sur\n"
     "                    laquelle ils s'affichent\n";
+constexpr std::string_view kOutcomeVariable =
+    "  KELMAR_OUTCOME    (donnée par le shell à ses programmes) le fichier où la passe\n"
+    "                    dit comment elle a fini, pour la ligne de titre du shell\n";
 constexpr std::string_view kPassStatuses =
     "  0  succès (Erreur.klq contient 1)\n"
     "  1  échec (Erreur.klq contient 0) : erreur dans le source, erreur à l'exécution,\n"
@@ -66,7 +69,8 @@ std::string helpText(const std::string& program, const Usage& usage) {
     section(text, "Arguments", usage.arguments);
     section(text, "Options", std::string(usage.batch ? kBatchLine : "") + std::string(kCommonOptions));
     section(text, "Fichiers", usage.files);
-    section(text, "Environnement", std::string(usage.environment) + std::string(kScreenVariable));
+    section(text, "Environnement",
+            std::string(usage.environment) + std::string(kScreenVariable) + std::string(usage.outcome ? kOutcomeVariable : ""));
     section(text, "Codes de sortie", usage.outcome ? kPassStatuses : kQuitStatuses);
     return text;
 }

@@ -89,6 +89,8 @@ std::optional<std::pair<Key, std::uint8_t>> lookUp(std::uint8_t introducer, std:
 // SGR mouse button numbers: the low two bits name the button (3: none,
 // a move with nothing held); 32 marks a move; 64 and up are the wheel.
 constexpr int kSgrButtonMask = 3, kSgrMotion = 32, kSgrWheel = 64;
+// Bracketed paste: ESC [ 200 ~ before the pasted text, ESC [ 201 ~ after it.
+constexpr std::string_view kPasteStartParams = "200", kPasteEndParams = "201";
 constexpr std::uint8_t kSgrButtons[] = {mouse::kLeft, mouse::kMiddle, mouse::kRight, 0};
 
 // The report of an SGR mouse sequence "<b;x;y" ended by 'M' or 'm'.
@@ -97,8 +99,15 @@ std::optional<MouseReport> sgrMouse(std::string_view params, std::uint8_t final)
     const auto numbers = parseParameters(params.substr(1));
     if (!numbers || numbers->size() != 3) return std::nullopt;
     const int b = (*numbers)[0];
-    if (b & kSgrWheel) return std::nullopt;
     MouseReport report;
+    if (b & kSgrWheel) {
+        if (final != 'M' || (b & kSgrButtonMask) > 1) return std::nullopt;  // wheels beyond up and down
+        report.wheel = (b & 1) ? +1 : -1;
+        report.col = (*numbers)[1];
+        report.row = (*numbers)[2];
+        if (report.col < 1 || report.row < 1) return std::nullopt;
+        return report;
+    }
     report.buttons = kSgrButtons[b & kSgrButtonMask];
     report.motion = (b & kSgrMotion) != 0;
     report.pressed = final == 'M' && report.buttons != 0;
@@ -187,6 +196,10 @@ void KeyDecoder::finishSequence() {
     if (overflowed) return;
     if (introducer == '[' && (final == 'M' || final == 'm') && !params.empty() && params[0] == '<') {
         emitMouse(params, final);
+        return;
+    }
+    if (introducer == '[' && final == '~' && (params == kPasteStartParams || params == kPasteEndParams)) {
+        emit(extKey(params == kPasteStartParams ? keys::kPasteStart : keys::kPasteEnd));
         return;
     }
     if (const auto found = lookUp(introducer, params, final); found) emit(found->first, found->second);

@@ -39,6 +39,11 @@ constexpr std::uint8_t kMouse = 255;
 // Not a key: Ctrl-C typed while the terminal is too small to show the
 // screen; the program is asked to quit as it quits cleanly.
 constexpr std::uint8_t kQuitRequest = 254;
+// Not a key: the screen took a new size (Terminal::followTerminalSize).
+constexpr std::uint8_t kResize = 253;
+// Not keys: the start and the end of a block pasted into the terminal
+// (bracketed paste, Terminal::enablePaste); the keys between are its text.
+constexpr std::uint8_t kPasteStart = 252, kPasteEnd = 251;
 }  // namespace keys
 
 // The scan code of Alt with a letter (Alt-A 30 ... Alt-Z 44 ...), or 0.
@@ -52,12 +57,13 @@ constexpr std::uint8_t kShift = 1, kAlt = 2, kCtrl = 4;
 }
 
 // One report of the mouse in xterm's SGR form (ESC [ < b ; x ; y M, or m
-// for a release). Wheel reports are not kept.
+// for a release); a turn of the wheel is a report of its own.
 struct MouseReport {
     std::uint8_t buttons = 0;  // mouse:: bits: the button pressed or released, held while moving
     bool pressed = false;      // a press or a move with a button held (false: a release)
     bool motion = false;       // a move rather than a press
     int col = 1, row = 1;      // where, from 1 like the screen
+    int wheel = 0;             // a turn of the wheel: -1 up, +1 down (no button then)
     bool operator==(const MouseReport&) const = default;
 };
 namespace mouse {

@@ -1,5 +1,6 @@
 // The terminal when a person is looking at it: ncurses (wide build) draws
-// the virtual screen at the top-left of the real one.
+// the virtual screen centred in the real one, or the whole of it for a
+// program whose screen follows the terminal's size (the editor).
 //
 // Curses only draws. Keys are read by the same KeyReader as in headless
 // mode, from the raw bytes (keypad off), so both modes decode the same
@@ -18,6 +19,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -74,9 +76,10 @@ void chooseUtf8Locale() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-// Mouse reporting off comes first: harmless where it was never on.
+// Mouse reporting and bracketed paste off come first: harmless where they
+// were never on.
 std::string resetBytes() {
-    std::string bytes = kMouseOffBytes;
+    std::string bytes = std::string(kMouseOffBytes) + kPasteOffBytes;
     for (const char* cap : kResetCapabilities) {
         const char* value = tigetstr(const_cast<char*>(cap));
         if (value != nullptr && value != reinterpret_cast<char*>(-1)) bytes += value;
@@ -115,12 +118,24 @@ public:
     std::string suspendForChild() override;
     void resumeAfterChild() override;
     void enableMouse(bool on) override;
+    void enablePaste(bool on) override;
+    void followTerminalSize() override;
 
 protected:
     void shutDown() override;
 
 private:
-    bool fits() const { return LINES >= kScreenHeight && COLS >= kScreenWidth; }
+    bool fits() const {
+        return LINES >= (followSize_ ? kScreenHeight : screen_.rows()) &&
+               COLS >= (followSize_ ? kScreenWidth : screen_.columns());
+    }
+    // Where the screen's first cell stands on the terminal (from 0).
+    int originCol() const { return followSize_ ? 0 : std::max(0, (COLS - screen_.columns()) / 2); }
+    int originRow() const { return followSize_ ? 0 : std::max(0, (LINES - screen_.rows()) / 2); }
+    void fitScreenToTerminal();
+    std::optional<Key> nextKey(bool block);
+    // Makes the last mouse report the screen's; false for one outside it.
+    bool placeMouse();
     void takeResize();
     void drawCell(int row, int col, const Cell& cell);
     void drawTooSmall();
@@ -135,14 +150,18 @@ private:
     ColourMap colours_;             // pairs made on first use
     KeyReader reader_{STDIN_FILENO};
     int wakePipe_[2] = {-1, -1};
-    Cell drawn_[kScreenHeight][kScreenWidth];  // what the real terminal shows
+    std::vector<Cell> drawn_;       // what the real terminal shows of the screen, row by row
+    int drawnColumns_ = 0;          // the screen's width when drawn_ was made
     bool drawnValid_ = false;       // false: everything is drawn anew
     std::uint64_t drawnGeneration_ = 0;
     Clock::time_point lastDraw_{};
     int cursorShown_ = -1;          // curs_set state last asked: -1 unknown
     bool suspended_ = false;        // a child owns the terminal
     bool quitPending_ = false;      // Ctrl-C was typed behind the size message
+    bool resizePending_ = false;    // the screen took a new size: the program is to be told
+    bool followSize_ = false;       // the screen is the terminal's size
     bool mouseOn_ = false;          // mouse reporting asked for (off while suspended)
+    bool pasteOn_ = false;          // bracketed paste asked for (off while suspended)
     bool closed_ = false;
 };
 
@@ -183,6 +202,7 @@ void NcursesTerminal::takeResize() {
     winsize size{};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resize_term(size.ws_row, size.ws_col);
+    fitScreenToTerminal();
     // What was typed while the size message showed was typed blind.
     if (wasTooSmall && fits() && reader_.dropTypedKeys()) quitPending_ = true;
     drawnValid_ = false;
@@ -231,24 +251,44 @@ void NcursesTerminal::present() {
         drawnGeneration_ = screen_.generation();
         return;
     }
+    const int columns = screen_.columns(), rows = screen_.rows();
+    if (drawnColumns_ != columns || drawn_.size() != static_cast<std::size_t>(columns * rows)) {
+        drawn_.assign(static_cast<std::size_t>(columns * rows), Cell{});
+        drawnColumns_ = columns;
+        drawnValid_ = false;
+    }
     if (!drawnValid_) {
         werase(stdscr);
         clearok(curscr, TRUE);
     }
-    for (int row = 0; row < kScreenHeight; ++row) {
-        for (int col = 0; col < kScreenWidth; ++col) {
+    const int top = originRow(), left = originCol();
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
             const Cell& cell = screen_.cell(col + 1, row + 1);
-            if (drawnValid_ && drawn_[row][col] == cell) continue;
-            drawCell(row, col, cell);
-            drawn_[row][col] = cell;
+            Cell& shown = drawn_[static_cast<std::size_t>(row * columns + col)];
+            if (drawnValid_ && shown == cell) continue;
+            drawCell(top + row, left + col, cell);
+            shown = cell;
         }
     }
     drawnValid_ = true;
     showCursor(screen_.cursorVisible());
-    wmove(stdscr, screen_.cursorRow() - 1, screen_.cursorCol() - 1);
+    wmove(stdscr, top + screen_.cursorRow() - 1, left + screen_.cursorCol() - 1);
     wrefresh(stdscr);
     drawnGeneration_ = screen_.generation();
     lastDraw_ = Clock::now();
+}
+
+void NcursesTerminal::fitScreenToTerminal() {
+    if (!followSize_ || COLS < kScreenWidth || LINES < kScreenHeight) return;
+    if (screen_.columns() == COLS && screen_.rows() == LINES) return;
+    screen_.resize(COLS, LINES);
+    resizePending_ = true;
+}
+
+void NcursesTerminal::followTerminalSize() {
+    followSize_ = true;
+    fitScreenToTerminal();
 }
 
 void NcursesTerminal::presentLazily() {
@@ -268,27 +308,34 @@ std::optional<Key> NcursesTerminal::behindTooSmall(const Key& key) const {
     return std::nullopt;
 }
 
-std::optional<Key> NcursesTerminal::readKey() {
+std::optional<Key> NcursesTerminal::nextKey(bool block) {
     for (;;) {
         if (closed_) return std::nullopt;
-        present();
+        if (block) present();
+        else presentLazily();
         if (std::exchange(quitPending_, false)) return extKey(keys::kQuitRequest);
-        const std::optional<Key> key = take(reader_.read(true));
-        if (!key || fits()) return key;
-        if (const auto quit = behindTooSmall(*key)) return quit;
+        if (std::exchange(resizePending_, false)) return extKey(keys::kResize);
+        const std::optional<Key> key = take(reader_.read(block));
+        if (!key) return std::nullopt;
+        if (!fits()) {
+            if (const auto quit = behindTooSmall(*key)) return quit;
+            continue;
+        }
+        if (*key == extKey(keys::kMouse) && !placeMouse()) continue;
+        return key;
     }
 }
 
-std::optional<Key> NcursesTerminal::pollKey() {
-    for (;;) {
-        if (closed_) return std::nullopt;
-        presentLazily();
-        if (std::exchange(quitPending_, false)) return extKey(keys::kQuitRequest);
-        const std::optional<Key> key = take(reader_.read(false));
-        if (!key || fits()) return key;
-        if (const auto quit = behindTooSmall(*key)) return quit;
-    }
+bool NcursesTerminal::placeMouse() {
+    lastMouse_.col -= originCol();
+    lastMouse_.row -= originRow();
+    return lastMouse_.col >= 1 && lastMouse_.row >= 1 && lastMouse_.col <= screen_.columns() &&
+           lastMouse_.row <= screen_.rows();
 }
+
+std::optional<Key> NcursesTerminal::readKey() { return nextKey(true); }
+
+std::optional<Key> NcursesTerminal::pollKey() { return nextKey(false); }
 
 void writeBytes(std::string_view bytes) {
     std::fflush(stdout);
@@ -302,12 +349,19 @@ void NcursesTerminal::enableMouse(bool on) {
     if (!suspended_) writeBytes(on ? kMouseOnBytes : kMouseOffBytes);
 }
 
+void NcursesTerminal::enablePaste(bool on) {
+    if (closed_ || pasteOn_ == on) return;
+    pasteOn_ = on;
+    if (!suspended_) writeBytes(on ? kPasteOnBytes : kPasteOffBytes);
+}
+
 std::string NcursesTerminal::suspendForChild() {
     if (closed_ || suspended_) return {};
     present();
     std::string path = handOffToChild(screen_);
     disarmSignalRestore();
     if (mouseOn_) writeBytes(kMouseOffBytes);
+    if (pasteOn_) writeBytes(kPasteOffBytes);
     def_prog_mode();
     endwin();
     suspended_ = true;
@@ -321,6 +375,7 @@ void NcursesTerminal::resumeAfterChild() {
     reset_prog_mode();
     armSignalRestore(savedModes_, resetBytes());
     if (mouseOn_) writeBytes(kMouseOnBytes);
+    if (pasteOn_) writeBytes(kPasteOnBytes);
     gResizePending = 1;  // the size may have changed while the child ran
     cursorShown_ = -1;
     takeResize();
@@ -332,6 +387,7 @@ void NcursesTerminal::shutDown() {
     disarmSignalRestore();
     if (!suspended_) {
         if (mouseOn_) writeBytes(kMouseOffBytes);
+        if (pasteOn_) writeBytes(kPasteOffBytes);
         showCursor(true);
         endwin();
     }

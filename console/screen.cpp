@@ -7,6 +7,8 @@
 // screen as it was instead of scribbling elsewhere.
 #include "console/screen.h"
 
+#include <algorithm>
+
 #include "console/encoding.h"
 
 namespace console {
@@ -15,10 +17,6 @@ namespace {
 
 constexpr std::uint8_t kBackgroundBits = 0x70, kBlinkBit = 0x80, kColourBits = 0x0F;
 constexpr char32_t kReplacement = U'?';
-
-bool validRect(int x1, int y1, int x2, int y2) {
-    return x1 >= 1 && y1 >= 1 && x2 <= kScreenWidth && y2 <= kScreenHeight && x1 <= x2 && y1 <= y2;
-}
 
 // What a byte of internal text shows on the screen.
 char32_t shownCharacter(std::uint8_t byte) {
@@ -35,7 +33,30 @@ bool isDisplayable(char32_t ch) {
     return ch <= 0x10FFFF;
 }
 
-Screen::Screen() = default;
+Screen::Screen() : cells_(static_cast<std::size_t>(kScreenWidth * kScreenHeight)) {}
+
+bool Screen::validRect(int x1, int y1, int x2, int y2) const {
+    return x1 >= 1 && y1 >= 1 && x2 <= columns_ && y2 <= rows_ && x1 <= x2 && y1 <= y2;
+}
+
+void Screen::resize(int columns, int rows) {
+    columns = std::max(columns, kScreenWidth);
+    rows = std::max(rows, kScreenHeight);
+    if (columns == columns_ && rows == rows_) return;
+    std::vector<Cell> next(static_cast<std::size_t>(columns * rows));
+    for (int row = 1; row <= std::min(rows, rows_); ++row)
+        for (int col = 1; col <= std::min(columns, columns_); ++col)
+            next[static_cast<std::size_t>((row - 1) * columns + (col - 1))] = at(col, row);
+    cells_ = std::move(next);
+    columns_ = columns;
+    rows_ = rows;
+    if (!validRect(win_.x1, win_.y1, win_.x2, win_.y2)) {
+        win_ = Rect{1, 1, columns_, rows_};
+        curX_ = curY_ = 1;
+        pendingWrap_ = false;
+    }
+    touch();
+}
 
 void Screen::window(int x1, int y1, int x2, int y2) {
     if (!validRect(x1, y1, x2, y2)) return;
@@ -91,7 +112,7 @@ void Screen::putDisplayable(char32_t ch) {
         curX_ = 1;
         scrollUp();
     }
-    cells_[cursorRow() - 1][cursorCol() - 1] = Cell{ch, attr_};
+    at(cursorCol(), cursorRow()) = Cell{ch, attr_};
     if (curX_ < width()) {
         ++curX_;
     } else if (curY_ < height()) {
@@ -124,13 +145,13 @@ void Screen::backspace() {
 
 void Screen::scrollUp() {
     for (int row = win_.y1; row < win_.y2; ++row)
-        for (int col = win_.x1; col <= win_.x2; ++col) cells_[row - 1][col - 1] = cells_[row][col - 1];
+        for (int col = win_.x1; col <= win_.x2; ++col) at(col, row) = at(col, row + 1);
     fill(win_.x1, win_.y2, win_.x2, win_.y2);
 }
 
 void Screen::fill(int col1, int row1, int col2, int row2) {
     for (int row = row1; row <= row2; ++row)
-        for (int col = col1; col <= col2; ++col) cells_[row - 1][col - 1] = Cell{U' ', attr_};
+        for (int col = col1; col <= col2; ++col) at(col, row) = Cell{U' ', attr_};
     touch();
 }
 
@@ -144,14 +165,14 @@ void Screen::clrEol() { fill(cursorCol(), cursorRow(), win_.x2, cursorRow()); }
 
 const Cell& Screen::cell(int col, int row) const {
     static const Cell kOutside{};
-    if (col < 1 || row < 1 || col > kScreenWidth || row > kScreenHeight) return kOutside;
-    return cells_[row - 1][col - 1];
+    if (col < 1 || row < 1 || col > columns_ || row > rows_) return kOutside;
+    return at(col, row);
 }
 
 void Screen::setCell(int col, int row, Cell c) {
-    if (col < 1 || row < 1 || col > kScreenWidth || row > kScreenHeight) return;
+    if (col < 1 || row < 1 || col > columns_ || row > rows_) return;
     if (!isDisplayable(c.ch)) c.ch = kReplacement;
-    cells_[row - 1][col - 1] = c;
+    at(col, row) = c;
     touch();
 }
 

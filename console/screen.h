@@ -1,4 +1,5 @@
-// The 80 x 25 virtual text screen every program draws on.
+// The virtual text screen every program draws on: 80 x 25 cells, or more
+// for a program that takes the whole of a larger terminal (the editor).
 //
 // Programs never talk to the terminal: they write into this screen through a
 // current text window (a rectangle to which positions are relative, with
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace console {
 
@@ -45,6 +47,14 @@ struct Rect {
 class Screen {
 public:
     Screen();
+
+    // Its size in cells: kScreenWidth x kScreenHeight unless resized.
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    // A new size (at least 80 x 25): what was drawn stays where it fits, the
+    // rest is blank; a text window that no longer fits becomes the whole
+    // screen.
+    void resize(int columns, int rows);
 
     // Text window, in absolute screen coordinates; a rectangle that does not
     // fit the screen is ignored, as the old system did. Moves the cursor to
@@ -93,19 +103,24 @@ public:
     // Bumped on every change, so a backend can tell whether to redraw.
     std::uint64_t generation() const { return generation_; }
 
-    // 25 lines of 80 characters, UTF-8, each ending with LF: what the screen
-    // dump file holds.
+    // Its lines (25 of 80 characters unless resized), UTF-8, each ending
+    // with LF: what the screen dump file holds.
     std::string textDump() const;
 
     // The whole image (cells, window, cursor, attribute) as bytes, to hand
     // the screen to a child program and take it back: a versioned fixed-size
-    // record with a checksum.
+    // record with a checksum, of the top-left 80 x 25 cells.
     std::string serialize() const;
     bool deserialize(std::string_view bytes);  // false, and no change, on a bad image
 
 private:
     int width() const { return win_.x2 - win_.x1 + 1; }
     int height() const { return win_.y2 - win_.y1 + 1; }
+    bool validRect(int x1, int y1, int x2, int y2) const;
+    Cell& at(int col, int row) { return cells_[static_cast<std::size_t>((row - 1) * columns_ + (col - 1))]; }
+    const Cell& at(int col, int row) const {
+        return cells_[static_cast<std::size_t>((row - 1) * columns_ + (col - 1))];
+    }
     void putDisplayable(char32_t ch);
     void carriageReturn();
     void lineFeed();
@@ -114,7 +129,8 @@ private:
     void fill(int col1, int row1, int col2, int row2);
     void touch() { ++generation_; }
 
-    Cell cells_[kScreenHeight][kScreenWidth];
+    int columns_ = kScreenWidth, rows_ = kScreenHeight;
+    std::vector<Cell> cells_;  // row by row
     Rect win_;
     int curX_ = 1, curY_ = 1;
     std::uint8_t attr_ = 0x07;

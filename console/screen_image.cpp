@@ -59,9 +59,9 @@ private:
 
 std::string Screen::textDump() const {
     std::string out;
-    out.reserve((kScreenWidth + 1) * kScreenHeight);
-    for (const auto& row : cells_) {
-        for (const Cell& c : row) appendUtf8(out, c.ch);
+    out.reserve(static_cast<std::size_t>((columns_ + 1) * rows_));
+    for (int row = 1; row <= rows_; ++row) {
+        for (int col = 1; col <= columns_; ++col) appendUtf8(out, at(col, row).ch);
         out.push_back('\n');
     }
     return out;
@@ -71,11 +71,16 @@ std::string Screen::serialize() const {
     std::string out(kMagic, sizeof kMagic);
     out.reserve(kImageSize);
     putByte(out, kVersion);
-    for (int v : {win_.x1, win_.y1, win_.x2, win_.y2, curX_, curY_}) putByte(out, v);
+    // A window of a larger screen that leaves the image becomes the whole image.
+    const bool fits = win_.x2 <= kScreenWidth && win_.y2 <= kScreenHeight;
+    const Rect w = fits ? win_ : Rect{};
+    const bool pendingWrap = fits && pendingWrap_;
+    for (int v : {w.x1, w.y1, w.x2, w.y2, fits ? curX_ : 1, fits ? curY_ : 1}) putByte(out, v);
     putByte(out, attr_);
-    putByte(out, (cursorVisible_ ? kFlagCursorVisible : 0) | (pendingWrap_ ? kFlagPendingWrap : 0));
-    for (const auto& row : cells_) {
-        for (const Cell& c : row) {
+    putByte(out, (cursorVisible_ ? kFlagCursorVisible : 0) | (pendingWrap ? kFlagPendingWrap : 0));
+    for (int row = 1; row <= kScreenHeight; ++row) {
+        for (int col = 1; col <= kScreenWidth; ++col) {
+            const Cell& c = at(col, row);
             for (int i = 0; i < 3; ++i) putByte(out, static_cast<int>((c.ch >> (8 * i)) & 0xFF));
             putByte(out, c.attr);
         }
@@ -107,13 +112,16 @@ bool Screen::deserialize(std::string_view bytes) {
     next.cursorVisible_ = (flags & kFlagCursorVisible) != 0;
     next.pendingWrap_ = (flags & kFlagPendingWrap) != 0;
     if (next.pendingWrap_ && (next.curX_ != next.width() || next.curY_ != next.height())) return false;
-    for (auto& row : next.cells_) {
-        for (Cell& c : row) {
+    for (int row = 1; row <= kScreenHeight; ++row) {
+        for (int col = 1; col <= kScreenWidth; ++col) {
+            Cell& c = next.at(col, row);
             c.ch = in.uint(3);
             c.attr = in.byte();
             if (!isDisplayable(c.ch)) return false;
         }
     }
+    // A larger screen keeps its size: the image takes its top-left corner.
+    next.resize(columns_, rows_);
     next.generation_ = generation_ + 1;
     *this = next;
     return true;

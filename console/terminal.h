@@ -81,8 +81,17 @@ public:
     // forms): they then come as extKey(keys::kMouse), described by
     // lastMouse(). Reporting stops on every way out and while a child runs.
     virtual void enableMouse(bool on) { (void)on; }
-    // The report of the last extKey(keys::kMouse) read.
+    // The report of the last extKey(keys::kMouse) read, in the screen's cells.
     MouseReport lastMouse() const { return lastMouse_; }
+    // Asks the terminal to mark pasted text (bracketed paste): it comes
+    // between extKey(keys::kPasteStart) and extKey(keys::kPasteEnd). Off on
+    // every way out and while a child runs, like the mouse.
+    virtual void enablePaste(bool on) { (void)on; }
+    // The screen takes the whole terminal (at least 80 x 25) and follows its
+    // resizes, each told by extKey(keys::kResize); otherwise the 80 x 25
+    // screen stands centred in a larger terminal. Headless, the screen stays
+    // 80 x 25.
+    virtual void followTerminalSize() {}
 
     // Ends the terminal: restores the real terminal (interactive), writes the
     // screen dump (KELMAR_SCREEN, in both modes) and hands the screen back.
@@ -106,8 +115,10 @@ protected:
     MouseReport lastMouse_;
 };
 
-// The bytes that start and stop mouse reporting.
+// The bytes that start and stop mouse reporting, and bracketed paste.
 inline constexpr const char* kMouseOnBytes = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 inline constexpr const char* kMouseOffBytes = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+inline constexpr const char* kPasteOnBytes = "\x1b[?2004h";
+inline constexpr const char* kPasteOffBytes = "\x1b[?2004l";
 
 }  // namespace console

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         const console::CommandLine line = console::readCommandLine(count, args, kUsage);
         console::Terminal& terminal = console::Terminal::open();
         terminal.enableMouse(true);
+        terminal.followTerminalSize();
         tv::ConsoleInput input(terminal);
         kelpad::KelpadApp app(terminal.screen(), input);
         try {

@@ -9,6 +9,7 @@
 #include "console/encoding.h"
 #include "console/program.h"
 #include "console/terminal.h"
+#include "console/outcome_report.h"
 #include "lexer/pass_window.h"
 #include "interp/run_stop.h"
 #include "interp/run_watch.h"
@@ -37,7 +38,9 @@ void closeAfterStop(Execution& x, File& file) {
 RunOutcome stop(Execution& x, const RunStop& s) {
     x.console.endProgress();
     showStop(x.console, s);
-    x.console.stopped(s, s.line != 0 ? s.line : x.line);
+    const int line = s.line != 0 ? s.line : x.line;
+    x.console.stopped(s, line);
+    console::noteFailure(line, stopMessage(s));
     closeAfterStop(x, x.results);
     closeAfterStop(x, x.traceFile);
     return RunOutcome::Failure;

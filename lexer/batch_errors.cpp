@@ -41,13 +41,17 @@ std::string plainMessage(std::string_view internal) {
     return std::string(s);
 }
 
-std::string batchErrorLine(std::string_view file, int line, const SourceError& error) {
-    std::string text = std::string(file) + ":" + std::to_string(line) + ":" + std::to_string(error.column) + ": " +
-                       std::string(kindWords(error.kind));
+std::string errorDescription(const SourceError& error) {
+    std::string text(kindWords(error.kind));
     if (error.number != kUnnumbered) text += " " + std::to_string(error.number);
     const std::string message = plainMessage(error.message);
     if (!message.empty()) text += " : " + message;
     return text;
+}
+
+std::string batchErrorLine(std::string_view file, int line, const SourceError& error) {
+    return std::string(file) + ":" + std::to_string(line) + ":" + std::to_string(error.column) + ": " +
+           errorDescription(error);
 }
 
 void reportInBatch(const PassFiles& files, const SourceError& error) {

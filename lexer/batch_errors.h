@@ -20,6 +20,8 @@ void reportInBatch(const PassFiles& files, const SourceError& error);
 
 // "FILE:LINE:COLUMN: erreur syntaxique 4 : ';' ou 'Fintantque' attendu" (UTF-8).
 std::string batchErrorLine(std::string_view file, int line, const SourceError& error);
+// The part after the place: "erreur syntaxique 4 : ';' ou 'Fintantque' attendu".
+std::string errorDescription(const SourceError& error);
 
 // A message of the listings as one plain line (UTF-8): without the stars
 // that open it, the "!!!" that close it and the blanks around.

@@ -5,6 +5,8 @@
 // written relative to the pass window's own text window.
 #include "lexer/pass_window.h"
 
+#include "console/outcome_report.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -112,6 +114,7 @@ void presumeFailure() { writeResultFile(kFailure); }
 void result(int outcome) {
     writeResultFile(outcome);
     console::recordOutcome(outcome == kSuccess);
+    console::writeOutcomeReport(outcome == kSuccess);
     console::Screen& s = screen();
     s.window(19, 20, 70, 20);
     s.textBackground(4);
@@ -124,6 +127,7 @@ void result(int outcome) {
 }
 
 void failWithMessage(std::string_view message) {
+    console::noteFailure(0, message);
     // Without a screen, the message is said where it can be read.
     if (console::Terminal::batchMode())
         std::fprintf(stderr, "%s: %.*s\n", console::programName().c_str(), static_cast<int>(message.size()),

@@ -13,6 +13,7 @@
 #include "console/program.h"
 #include "lexer/batch_errors.h"
 #include "lexer/char_class.h"
+#include "console/outcome_report.h"
 #include "lexer/keywords.h"
 #include "lexer/lexical_error.h"
 #include "lexer/pass_stop.h"
@@ -42,6 +43,7 @@ void PassFiles::closeAll() {
 void failPass(PassFiles& files, const SourceError& error) {
     files.fcompil.errorBlock(error.column, error.heading, error.message);
     reportInBatch(files, error);
+    console::noteFailure(files.fcompil.lastLine(), errorDescription(error));
     // The listings are complete before the outcome is recorded, so a write
     // failure can never leave a result that says the listings are there.
     files.closeAll();

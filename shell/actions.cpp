@@ -17,6 +17,7 @@
 #include "shell/child_report.h"
 #include "shell/dialogs.h"
 #include "shell/help_texts.h"
+#include "shell/outcome_line.h"
 #include "shell/paint.h"
 #include "shell/shell_errors.h"
 #include "shell/view_buffer.h"
@@ -165,6 +166,13 @@ bool runProgram(Shell& shell, const std::string& program, const std::vector<std:
     return reportChildEnd(shell, shell.platform.runChild(program, args), program);
 }
 
+bool runPassProgram(Shell& shell, char kind, const std::string& program, const std::vector<std::string>& args) {
+    const ChildRun run = shell.platform.runChild(program, args);
+    const bool outcome = reportChildEnd(shell, run, program);
+    shell.state.outcomeLine = outcomeLine(kind, run, outcome, program);
+    return outcome;
+}
+
 void loadFile(Shell& shell, int n, const std::string& file, const std::string& title, bool newBuffer) {
     const int err = loadWindow(shell.windows[n], file, viewedFilePath(file), title, newBuffer);
     if (err != 0) showFileError(shell, file, err);
@@ -172,6 +180,7 @@ void loadFile(Shell& shell, int n, const std::string& file, const std::string& t
 
 void editer(Shell& shell) {
     ShellState& st = shell.state;
+    st.outcomeLine.clear();
     std::vector<std::string> args;
     if (!st.promptCancelled && !st.currentFile.empty()) args.push_back(st.currentFile);
     runProgram(shell, kEditor, args);
@@ -182,7 +191,7 @@ void arranger(Shell& shell, Invocation how) {
     ShellState& st = shell.state;
     if (!chooseSource(shell, 'A', how)) return;
     removeWorkFiles(shell, kArrangedLoads);
-    const bool outcome = runProgram(shell, kIndenter, {st.currentFile, st.indentWidth, st.indentOption});
+    const bool outcome = runPassProgram(shell, 'A', kIndenter, {st.currentFile, st.indentWidth, st.indentOption});
     if (outcome && indenterSucceeded(shell)) loadFile(shell, 1, st.currentFile, st.currentFile, false);
     else runLoads(shell, kArrangedLoads, how, outcome);
     st.stateLetter = 'A';
@@ -196,7 +205,7 @@ void runPassAction(Shell& shell, char kind, Invocation how) {
             return;
         }
         removeWorkFiles(shell, action.loads);
-        const bool outcome = runProgram(shell, action.program, {shell.state.currentFile});
+        const bool outcome = runPassProgram(shell, kind, action.program, {shell.state.currentFile});
         runLoads(shell, action.loads, how, outcome);
         setVisibility(shell, action.shown);
         activate(shell, action.activated);
@@ -205,6 +214,7 @@ void runPassAction(Shell& shell, char kind, Invocation how) {
 }
 
 void principal(Shell& shell, Invocation how) {
+    shell.state.outcomeLine.clear();
     runLoads(shell, kPresentationLoads, how);
     setVisibility(shell, Visibility{true, false, false});
     activate(shell, 4);

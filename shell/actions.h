@@ -30,6 +30,9 @@ void principal(Shell& shell, Invocation how);
 // the child's own message when it stopped on an input or output failure or
 // was killed.
 bool runProgram(Shell& shell, const std::string& program, const std::vector<std::string>& args);
+// The same for the indenter and the passes (kind L, S, M, C, A), whose
+// outcome then stays on the title line.
+bool runPassProgram(Shell& shell, char kind, const std::string& program, const std::vector<std::string>& args);
 
 // Loads a file into window n (its existing buffer unless `newBuffer`); a
 // file that cannot be read is reported with its name and the window shows

@@ -71,12 +71,12 @@ const MainKey kMainKeys[] = {
     {keys::kAltR, always<search>, kNothing},  // redraws itself
     {keys::kAltU, always<showUsage>, kAllWindows | kMainBar},
     {keys::kAltI, printByKey, kAllWindows | kMainBar},
-    {keys::kAltP, principalByKey, kAllWindows | kMainBar},
-    {keys::kAltA, arrangeByKey, kAllWindows | kMainBar},
-    {keys::kAltS, passByKey<'S'>, kAllWindows | kMainBar},
-    {keys::kAltL, passByKey<'L'>, kAllWindows | kMainBar},
-    {keys::kAltC, passByKey<'C'>, kAllWindows | kMainBar},
-    {keys::kAltM, passByKey<'M'>, kAllWindows | kMainBar},
+    {keys::kAltP, principalByKey, kTitleLine | kAllWindows | kMainBar},
+    {keys::kAltA, arrangeByKey, kTitleLine | kAllWindows | kMainBar},
+    {keys::kAltS, passByKey<'S'>, kTitleLine | kAllWindows | kMainBar},
+    {keys::kAltL, passByKey<'L'>, kTitleLine | kAllWindows | kMainBar},
+    {keys::kAltC, passByKey<'C'>, kTitleLine | kAllWindows | kMainBar},
+    {keys::kAltM, passByKey<'M'>, kTitleLine | kAllWindows | kMainBar},
     {keys::kF1, always<showHelpPages>, kAllWindows | kMainBar},
     {keys::kF3, always<showPresentation>, kNothing},
     {keys::kF5, always<zoom>, kNothing},  // redraws itself

@@ -49,11 +49,13 @@ void showOpeningBanner(Shell& shell) {
     shell.readKey();
 }
 
+// The product's name, or the outcome of the last pass while it stands.
 void drawTitleLine(Shell& shell) {
     console::Screen& s = shell.screen;
     const std::uint8_t attr = colours(s, kWhite, kBlue);
     fillRect(s, 1, 1, console::kScreenWidth, 1, attr);
-    const std::string title = internal(kTitleLine);
+    std::string title = shell.state.outcomeLine.empty() ? internal(kTitleLine) : shell.state.outcomeLine;
+    if (title.size() > static_cast<std::size_t>(console::kScreenWidth)) title.resize(console::kScreenWidth);
     putText(s, (console::kScreenWidth - static_cast<int>(title.size())) / 2 + 1, 1, title, attr);
 }
 

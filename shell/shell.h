@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "console/outcome_report.h"
 #include "console/screen.h"
 #include "shell/shell_window.h"
 
@@ -33,6 +34,7 @@ struct ShellState {
     std::string indentWidth = "4";  // second word of the indenter's command line
     std::string indentOption = "OUI";
     bool quitRequested = false;     // ends the main loop
+    std::string outcomeLine;        // the outcome of the last pass, on the title line until the next action
 };
 
 struct ChildRun {
@@ -42,6 +44,7 @@ struct ChildRun {
     int exitStatus = 0;     // when it ended by itself
     int signal = 0;         // the signal that ended it, if one did
     std::string errorOutput;  // the end of what it wrote on standard error (UTF-8)
+    std::optional<console::OutcomeReport> report;  // how a pass said it ended, if it did
 };
 
 class Platform {

@@ -14,16 +14,7 @@ printf 'soit x un entier;\ndebut x := 007 fin\n' > "$work/prog.Alg"
 tmux -L "$server" -f /dev/null new-session -d -x 100 -y 30 -c "$work" \
   "$bin/kelscan prog.Alg; echo fin-de-kelscan; sleep 30"
 
-screen_has() {  # waits up to 5 s for a text on the screen
-  for _ in $(seq 50); do
-    tmux -L "$server" capture-pane -p | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "not on the screen: $1"; tmux -L "$server" capture-pane -p; return 1
-}
-row() { tmux -L "$server" capture-pane -p | sed -n "$1p"; }
-
-fail=0
+source "$(dirname "$0")/lib/screen_checks.sh"
 screen_has "S U C C E S" || fail=1
 # The frame spans screen columns 18 to 70, rows 6 to 21.
 top=$(row 6); bottom=$(row 21)

@@ -167,14 +167,14 @@ send F5 F5           # zoom there and back: everything redrawn
 [ "$(screen)" = "$moved" ] || problem "moving and sizing left another screen than a full redraw"
 
 # --- personalising the contour colour of window 6 -----------------------
-before=$(tmux -L "$server" capture-pane -e -p | sed -n 6p)
+before=$(coloured_row 6)
 send F8
 screen_has ":Contour"
 send c Up
-changed=$(tmux -L "$server" capture-pane -e -p | sed -n 6p)
+changed=$(coloured_row 6)
 [ "$changed" != "$before" ] || problem "Up in the contour mode did not change the frame's colour"
 for _ in 1 2 3 4 5 6 7; do send Up; done
-again=$(tmux -L "$server" capture-pane -e -p | sed -n 6p)
+again=$(coloured_row 6)
 [ "$again" = "$before" ] || problem "eight steps did not bring the frame's background back"
 send Escape
 settle

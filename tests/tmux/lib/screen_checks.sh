@@ -3,8 +3,28 @@
 # server. A check that fails says why and sets `fail`.
 fail=0
 problem() { echo "FAIL: $*"; fail=1; }
+# The whole terminal, for the texts looked for anywhere on it.
 screen() { tmux -L "$server" capture-pane -p 2>/dev/null; }
-row() { screen | sed -n "$1p"; }
+# Where the 80 x 25 screen stands, centred in a larger terminal: its first
+# column and row on the terminal, from 0, in `left` and `top`.
+origin() {
+  local width height
+  read -r width height < <(tmux -L "$server" display -p '#{pane_width} #{pane_height}')
+  left=$(( width > 80 ? (width - 80) / 2 : 0 )) top=$(( height > 25 ? (height - 25) / 2 : 0 ))
+}
+# Row $1 of the screen.
+row() {
+  local left top line
+  origin
+  line=$(screen | sed -n "$(( $1 + top ))p")
+  echo "${line:$left:80}"
+}
+# The terminal's line that shows row $1 of the screen, with its colours.
+coloured_row() {
+  local left top
+  origin
+  tmux -L "$server" capture-pane -e -p | sed -n "$(( $1 + top ))p"
+}
 # The character at screen column $2 of row $1.
 cell() { local line; line=$(row "$1"); echo "${line:$(($2 - 1)):1}"; }
 # The interior of a pass window on row $1 (screen columns 19 to 69).

@@ -151,11 +151,17 @@ TEST(KeyDecoder, TextIsLatin1FromUtf8OrCodePage850) {
     });
 }
 
+TEST(KeyDecoder, BracketedPasteMarksTheTextBetween) {
+    expectAll({
+        {"a paste", "\x1b[200~a\rb\x1b[201~", {ext(keys::kPasteStart), ch('a'), ch(13), ch('b'), ext(keys::kPasteEnd)}},
+        {"an empty paste", "\x1b[200~\x1b[201~", {ext(keys::kPasteStart), ext(keys::kPasteEnd)}},
+    });
+}
+
 TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
     const std::string longParameters = "\x1b[" + std::string(100, '1') + "~y";
     expectAll({
         {"unknown tilde number", "\x1b[99~x", {ch('x')}},
-        {"bracketed paste marker", "\x1b[200~", {}},
         {"terminal answer", "\x1b[?1;2c", {}},
         {"bad modifier", "\x1b[1;99A", {}},
         {"too many parameters", "\x1b[1;5;5A", {}},

@@ -36,8 +36,8 @@ Decoded decode(std::string_view bytes) {
     return out;
 }
 
-MouseReport report(std::uint8_t buttons, bool pressed, bool motion, int col, int row) {
-    return MouseReport{buttons, pressed, motion, col, row};
+MouseReport report(std::uint8_t buttons, bool pressed, bool motion, int col, int row, int wheel = 0) {
+    return MouseReport{buttons, pressed, motion, col, row, wheel};
 }
 
 TEST(MouseReport, SgrReportsAreDecoded) {
@@ -55,6 +55,9 @@ TEST(MouseReport, SgrReportsAreDecoded) {
         {"move without button", "\x1b[<35;3;4M", report(0, false, true, 3, 4)},
         {"shift and ctrl held", "\x1b[<20;7;8M", report(mouse::kLeft, true, false, 7, 8)},
         {"beyond the screen", "\x1b[<0;200;90M", report(mouse::kLeft, true, false, 200, 90)},
+        {"wheel up", "\x1b[<64;10;5M", report(0, false, false, 10, 5, -1)},
+        {"wheel down", "\x1b[<65;12;7M", report(0, false, false, 12, 7, +1)},
+        {"wheel with ctrl", "\x1b[<81;3;4M", report(0, false, false, 3, 4, +1)},
     };
     for (const Case& c : cases) {
         const Decoded d = decode(c.bytes);
@@ -64,10 +67,10 @@ TEST(MouseReport, SgrReportsAreDecoded) {
     }
 }
 
-TEST(MouseReport, BrokenAndWheelReportsAreDroppedWhole) {
+TEST(MouseReport, BrokenAndSidewaysWheelReportsAreDroppedWhole) {
     const char* cases[] = {
-        "\x1b[<64;10;5M",        // wheel up
-        "\x1b[<65;10;5M",        // wheel down
+        "\x1b[<66;10;5M",        // wheel left
+        "\x1b[<64;10;5m",        // a wheel "release"
         "\x1b[<0;10M",           // a number short
         "\x1b[<0;10;5;1M",       // one too many
         "\x1b[<0;1:2;5M",        // a sub-parameter

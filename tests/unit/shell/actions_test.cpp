@@ -281,6 +281,33 @@ TEST(Actions, AnArrangementThatGaveNoOutcomeIsAFailure) {
     EXPECT_FALSE(std::filesystem::exists("Erreur.klq"));
 }
 
+// The title line keeps the last pass's outcome until the next action.
+TEST(Actions, TheOutcomeOfThePassStaysOnTheTitleLine) {
+    const struct {
+        ChildRun end;
+        const char* title;
+    } cases[] = {
+        {{true, true, 0, 0, 0, {}, console::OutcomeReport{true, 0, {}}}, "Lexique : S U C C E S"},
+        {{true, true, 0, 1, 0, {}, console::OutcomeReport{false, 4, "erreur lexicale 3 : Caractère invalide"}},
+         "Lexique : E C H E C - ligne 4 : erreur lexicale 3 : Caractère invalide"},
+        {{true, true, 0, 1, 0, {}, std::nullopt}, "Lexique : E C H E C"},
+        {{true, true, 0, 2, 0, "kelscan: somme.ALG: disque plein\n", std::nullopt},
+         "Lexique : E C H E C - kelscan: somme.ALG: disque plein"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Workbench s;
+        s.platform.childEnd = c.end;
+        s.shell.state.currentFile = "somme.ALG";
+        s.press(testing::kEnter);
+        s.altKey(sk::kAltL);
+        const std::string title = s.row(1);
+        EXPECT_EQ(title.substr(title.find_first_not_of(' '), std::string(c.title).size()), c.title) << title;
+        s.altKey(sk::kAltP);
+        EXPECT_NE(s.row(1).find("KELMAR-Q  -  compilateur visible"), std::string::npos) << "the next action clears it";
+    }
+}
+
 TEST(Actions, TheSyntaxTraceIsShownFromBesideASourceInAnotherFolder) {
     Workbench s;
     s.dir.write("tp1/notes.Alg", "DEBUT FIN\n");
