@@ -33,6 +33,7 @@ constexpr std::uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77
 constexpr std::uint8_t kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
 constexpr std::uint8_t kCtrlLeft = 115, kCtrlRight = 116, kCtrlEnd = 117;
 constexpr std::uint8_t kCtrlPgDn = 118, kCtrlHome = 119, kCtrlPgUp = 132;
+constexpr std::uint8_t kCtrlUp = 141, kCtrlDown = 145;
 constexpr std::uint8_t kShiftTab = 15;
 // Not a key: a mouse report is waiting (KeyDecoder::lastMouse, Terminal::lastMouse).
 constexpr std::uint8_t kMouse = 255;

@@ -7,7 +7,24 @@ namespace {
 constexpr std::size_t kMaxLine = 255;
 }
 
+namespace {
+
+// The cursor shown for as long as the answer is typed.
+class Typing {
+public:
+    explicit Typing(RunConsole& console) : console_(console) { console_.typing(true); }
+    ~Typing() { console_.typing(false); }
+    Typing(const Typing&) = delete;
+    Typing& operator=(const Typing&) = delete;
+
+private:
+    RunConsole& console_;
+};
+
+}  // namespace
+
 std::optional<std::string> readKeyboardLine(RunConsole& console) {
+    const Typing typing(console);
     std::string line;
     for (;;) {
         const std::optional<console::Key> key = console.readKey();

@@ -53,6 +53,12 @@ void TerminalRunConsole::write(std::string_view internal) {
 
 std::optional<console::Key> TerminalRunConsole::readKey() { return terminal().readKey(); }
 
+void TerminalRunConsole::typing(bool on) {
+    console::Screen& screen = terminal().screen();
+    if (on) cursorWasVisible_ = screen.cursorVisible();
+    screen.setCursorVisible(on || cursorWasVisible_);
+}
+
 bool TerminalRunConsole::showsProgress() const { return terminal().mode() == console::TerminalMode::Interactive; }
 
 void TerminalRunConsole::lookForStopKeys() { terminal().lookForStopKeys(); }

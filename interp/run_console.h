@@ -32,6 +32,9 @@ public:
     // The next key; nullopt at the end of the input, or when a stop has
     // been asked for.
     virtual std::optional<console::Key> readKey() = 0;
+    // While an answer is typed, the cursor shows where it goes; afterwards
+    // the screen's cursor is as it was.
+    virtual void typing(bool on) { (void)on; }
 
     // Whether someone watches: then the run is ticked to show its progress.
     virtual bool showsProgress() const { return false; }
@@ -60,6 +63,7 @@ public:
     explicit TerminalRunConsole(std::string source = {}) : source_(std::move(source)) {}
     void write(std::string_view internal) override;
     std::optional<console::Key> readKey() override;
+    void typing(bool on) override;
     bool showsProgress() const override;
     void lookForStopKeys() override;
     void showProgress(int line, std::uint64_t steps) override;
@@ -69,6 +73,7 @@ public:
 private:
     std::string source_;
     bool progressShown_ = false;
+    bool cursorWasVisible_ = false;  // before the answer being typed
 };
 
 }  // namespace interp

@@ -34,6 +34,7 @@ constexpr console::Usage kUsage{
 int kelshell(int argc, char** argv) {
     console::readCommandLine(argc, argv, kUsage);
     console::Terminal& terminal = console::Terminal::open();
+    terminal.enableMouse(true);
     shell::TerminalPlatform platform(terminal);
     shell::Shell desk(terminal.screen(), platform);
     return shell::runShell(desk);

@@ -8,6 +8,7 @@
 
 #include "console/screen.h"
 #include "shell/paint.h"
+#include "shell/shell_keys.h"
 
 namespace shell {
 
@@ -18,6 +19,7 @@ enum class Ink { Label, Text };
 struct Piece {
     Ink ink;
     std::string_view text;  // UTF-8
+    std::optional<console::Key> key = std::nullopt;  // what a click on a label and its text does
 };
 
 struct BarPieces {
@@ -28,10 +30,13 @@ struct BarPieces {
 constexpr Ink L = Ink::Label;
 constexpr Ink T = Ink::Text;
 
+constexpr console::Key fn(std::uint8_t scan) { return console::extKey(scan); }
+
 const BarPieces kBars[] = {
     {KeyBar::Main,
-     {{L, "F1"}, {T, ":Aide   "}, {L, "F8"}, {T, ":Personaliser   "}, {L, "Ctrl-F5"}, {T, ":Fenêtre   "},
-      {L, "F6"}, {T, ":Suiv   "}, {L, "\x18-F6"}, {T, ":Prec   "}, {L, "Esc"}, {T, ":Quitter"}}},
+     {{L, "F1", fn(keys::kF1)}, {T, ":Aide   "}, {L, "F8", fn(keys::kF8)}, {T, ":Personaliser   "},
+      {L, "Ctrl-F5", fn(keys::kCtrlF5)}, {T, ":Fenêtre   "}, {L, "F6", fn(keys::kF6)}, {T, ":Suiv   "},
+      {L, "\x18-F6", fn(keys::kShiftF6)}, {T, ":Prec   "}, {L, "Esc", console::charKey(keys::kEsc)}, {T, ":Quitter"}}},
     {KeyBar::Windows,
      {{L, "\x18\x19\x1d"}, {T, ":Tailler   "}, {L, "Ctrl \x18\x19\x1d"}, {T, ":Déplacer    "}, {L, "F6"},
       {T, ":Suiv        "}, {L, "\x18-F6"}, {T, ":Prec        "}, {L, "Esc"}, {T, ":Quitter"}}},
@@ -54,6 +59,21 @@ constexpr int kBarRow = console::kScreenHeight;
 constexpr int kBlue = 1, kLightRed = 12, kWhite = 15;
 
 }  // namespace
+
+std::optional<console::Key> keyBarKeyAt(KeyBar bar, int col) {
+    for (const BarPieces& entry : kBars) {
+        if (entry.bar != bar) continue;
+        int start = 1;
+        std::optional<console::Key> key;  // of the last label: its text goes with it
+        for (const Piece& piece : entry.pieces) {
+            if (piece.ink == L) key = piece.key;
+            const int width = static_cast<int>(internal(piece.text).size());
+            if (col >= start && col < start + width) return key;
+            start += width;
+        }
+    }
+    return std::nullopt;
+}
 
 void showKeyBar(Shell& shell, KeyBar bar) {
     console::Screen& s = shell.screen;

@@ -20,4 +20,8 @@ enum class KeyBar {
 // labels in light red, texts in white.
 void showKeyBar(Shell& shell, KeyBar bar);
 
+// The key whose label or text stands at column `col` of the bar, for a
+// click on it; nullopt where there is none (or the bar names no key).
+std::optional<console::Key> keyBarKeyAt(KeyBar bar, int col);
+
 }  // namespace shell

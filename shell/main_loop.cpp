@@ -10,6 +10,7 @@
 #include "shell/help_texts.h"
 #include "shell/key_bars.h"
 #include "shell/menu.h"
+#include "shell/mouse.h"
 #include "shell/opening_screens.h"
 #include "shell/paint.h"
 #include "shell/personalise.h"
@@ -138,6 +139,10 @@ void startDesktop(Shell& shell) {
 }
 
 void handleMainKey(Shell& shell, const console::Key& key) {
+    if (key == console::extKey(keys::kMouse)) {
+        if (const auto clicked = handleMouse(shell, shell.platform.lastMouse())) handleMainKey(shell, *clicked);
+        return;
+    }
     if (!key.extended()) {
         if (key.ch == keys::kCtrlL) searchAgain(shell);
         else if (key.ch == keys::kEsc) confirmQuit(shell);

@@ -35,6 +35,7 @@ struct ShellState {
     std::string indentOption = "OUI";
     bool quitRequested = false;     // ends the main loop
     std::string outcomeLine;        // the outcome of the last pass, on the title line until the next action
+    std::uint64_t windowsDrawn = 0; // counts whole-window drawings: which window is in front of which
 };
 
 struct ChildRun {
@@ -52,6 +53,8 @@ public:
     virtual ~Platform() = default;
     // The next key, or nullopt when the input has ended.
     virtual std::optional<console::Key> readKey() = 0;
+    // The report behind the last extKey(keys::kMouse) read.
+    virtual console::MouseReport lastMouse() const { return {}; }
     // Shows the screen as it is and waits (the opening and closing screens).
     virtual void pause(int milliseconds) = 0;
     // Starts a program by name with its arguments and waits for it; the

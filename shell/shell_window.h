@@ -56,6 +56,7 @@ struct ShellWindow {
     std::uint8_t texte = 15;        // colour of the text and of the frame characters
     std::uint8_t barre = 0;         // background of the bar row
     LineSource source;              // where the lines come from, with its line index
+    std::uint64_t drawnAt = 0;      // when last drawn whole (ShellState::windowsDrawn)
 
     int innerHeight() const { return rect.y2 - rect.y1 - 1; }
     int innerWidth() const { return rect.x2 - rect.x1 - 1; }

@@ -5,6 +5,7 @@
 #include "shell/viewing_keys.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "shell/shell_errors.h"
 #include "shell/view_buffer.h"
@@ -42,6 +43,8 @@ constexpr ViewingKey kViewingKeys[] = {
     {console::keys::kHome, goStart},        {console::keys::kEnd, goEnd},
     {console::keys::kRight, scrollRight},   {console::keys::kLeft, scrollLeft},
     {console::keys::kCtrlHome, firstColumn},
+    // The help page names Ctrl-← for the first column.
+    {console::keys::kCtrlLeft, firstColumn},
 };
 
 }  // namespace
@@ -136,6 +139,34 @@ int firstColumn(Shell& shell, int n) {
     return 0;
 }
 
+int scrollView(Shell& shell, int n, int lines) {
+    ShellWindow& w = shell.windows[n];
+    const int h = w.innerHeight();
+    int err = 0;
+    bool scrolled = false;
+    for (int i = 0; i < std::abs(lines) && err == 0; ++i) {
+        if (lines > 0) {
+            if (!w.atEof && w.count < w.top + h) err = slideForward(w);
+            if (err == 0 && w.top + h <= w.count) {
+                ++w.top;
+                scrolled = true;
+            } else if (err == 0) {
+                err = lineDown(shell, n);  // the last line is in view: the bar goes on
+            }
+        } else {
+            if (w.top == 1 && w.lastRead > w.count) err = slideBack(w);
+            if (err == 0 && w.top > 1) {
+                --w.top;
+                scrolled = true;
+            } else if (err == 0) {
+                err = lineUp(shell, n);
+            }
+        }
+    }
+    if (scrolled) redrawRows(shell, n, true);
+    return err;
+}
+
 int goToLine(Shell& shell, int n, std::int64_t line) {
     const int err = moveToLine(shell.windows[n], std::max<std::int64_t>(line, 1));
     redrawRows(shell, n, true);
@@ -151,10 +182,13 @@ void viewingKey(Shell& shell, int n, std::uint8_t scan, KeyBar bar) {
     int err = 0;
     for (const ViewingKey& k : kViewingKeys)
         if (k.scan == scan) err = k.run(shell, n);
-    if (err != 0) {
-        showFileError(shell, shell.windows[n].fileName, err);
-        showKeyBar(shell, bar);
-    }
+    reportViewError(shell, n, err, bar);
+}
+
+void reportViewError(Shell& shell, int n, int err, KeyBar bar) {
+    if (err == 0) return;
+    showFileError(shell, shell.windows[n].fileName, err);
+    showKeyBar(shell, bar);
 }
 
 }  // namespace shell

@@ -20,6 +20,11 @@ int scrollRight(Shell& shell, int n);
 int scrollLeft(Shell& shell, int n);
 int firstColumn(Shell& shell, int n);
 
+// The wheel: moves the view `lines` lines down (up when negative), the bar
+// staying on its row; once the first or last line is in view, the bar
+// moves instead, as Up and Down do.
+int scrollView(Shell& shell, int n, int lines);
+
 // Positions window n on an absolute line (a search's match) and redraws
 // its rows.
 int goToLine(Shell& shell, int n, std::int64_t line);
@@ -30,5 +35,8 @@ bool isViewingKey(std::uint8_t scan);
 // Runs the viewing key on window n. A file that cannot be reread is
 // reported on the error line, after which `bar` is shown again.
 void viewingKey(Shell& shell, int n, std::uint8_t scan, KeyBar bar);
+// Reports on the error line the errno a viewing operation on window n
+// returned, if any, then shows `bar` again.
+void reportViewError(Shell& shell, int n, int err, KeyBar bar);
 
 }  // namespace shell

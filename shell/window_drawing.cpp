@@ -117,6 +117,7 @@ void paintRect(CellPainter& painter, const AreaRect& r) {
 void drawWindow(Shell& shell, int n, bool active) {
     ShellWindow& w = shell.windows[n];
     w.active = active;
+    w.drawnAt = ++shell.state.windowsDrawn;
     CellPainter painter(shell, n, active, BarRule::OnFilledRow);
     paintRect(painter, w.rect);
 }

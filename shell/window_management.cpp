@@ -53,8 +53,11 @@ bool applyKey(ShellWindow& w, std::uint8_t scan) {
             return true;
         case k::kCtrlRight: return moveBy(r, 1, 0);
         case k::kCtrlLeft: return moveBy(r, -1, 0);
-        case k::kCtrlPgUp: return moveBy(r, 0, -1);
-        case k::kCtrlPgDn: return moveBy(r, 0, 1);
+        // Ctrl-↑ and Ctrl-↓, as the key bar says, beside the old keys.
+        case k::kCtrlPgUp:
+        case k::kCtrlUp: return moveBy(r, 0, -1);
+        case k::kCtrlPgDn:
+        case k::kCtrlDown: return moveBy(r, 0, 1);
         default: return false;
     }
 }

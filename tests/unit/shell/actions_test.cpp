@@ -225,12 +225,12 @@ TEST(Actions, AChildThatGivesNoOutcomeIsReportedAndNoEarlierListingIsShown) {
         const char* errorLine;  // nullptr: none
     } cases[] = {
         {false, {}, " Erreur : Fichier non trouvé"},
-        {true, {true, false, EACCES, 0, 0, {}}, " Erreur : Accés refusé"},
-        {true, {true, true, 0, 2, 0, "début\nkelscan: somme.ALG: fichier introuvable\n"},
+        {true, {true, false, EACCES, 0, 0, {}, {}}, " Erreur : Accés refusé"},
+        {true, {true, true, 0, 2, 0, "début\nkelscan: somme.ALG: fichier introuvable\n", {}},
          " Erreur : kelscan: somme.ALG: fichier introuvable"},
-        {true, {true, true, 0, 2, 0, {}}, " Erreur : kelscan : code de sortie 2"},
-        {true, {true, true, 0, -1, 9, "rien\n"}, " Erreur : kelscan : arrêté par SIGKILL"},
-        {true, {true, true, 0, 134, 0, "terminate called\n"}, " Erreur : terminate called"},
+        {true, {true, true, 0, 2, 0, {}, {}}, " Erreur : kelscan : code de sortie 2"},
+        {true, {true, true, 0, -1, 9, "rien\n", {}}, " Erreur : kelscan : arrêté par SIGKILL"},
+        {true, {true, true, 0, 134, 0, "terminate called\n", {}}, " Erreur : terminate called"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.errorLine);
@@ -265,7 +265,7 @@ TEST(Actions, AChildThatShowedItsOutcomeIsNotReportedAgain) {
 TEST(Actions, AnArrangementThatGaveNoOutcomeIsAFailure) {
     Workbench s;
     s.dir.write("Erreur.klq", "1");
-    s.platform.childEnd = {true, true, 0, 2, 0, "kelfmt: Res.pas: disque plein\n"};
+    s.platform.childEnd = {true, true, 0, 2, 0, "kelfmt: Res.pas: disque plein\n", {}};
     s.platform.childBody = nullptr;
     s.shell.state.currentFile = "somme.ALG";
     s.shell.state.stateLetter = 'L';

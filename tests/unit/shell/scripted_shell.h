@@ -27,9 +27,10 @@ public:
     std::vector<std::vector<std::string>> started;  // program name, then its arguments
     std::function<void(const std::string&)> childBody;  // what a "started" child does
     bool programsExist = true;
-    ChildRun childEnd{true, true, 0, 0, 0, {}};  // how a started child ends
+    ChildRun childEnd{true, true, 0, 0, 0, {}, {}};  // how a started child ends
     std::chrono::system_clock::time_point clock{};
     std::function<void()> beforeEachKey;  // looks at the screen a key is read on
+    console::MouseReport mouse;  // what the last extKey(kMouse) reported
 
     std::optional<console::Key> readKey() override {
         if (beforeEachKey) beforeEachKey();
@@ -48,6 +49,7 @@ public:
         return childEnd;
     }
     std::chrono::system_clock::time_point now() override { return clock; }
+    console::MouseReport lastMouse() const override { return mouse; }
 };
 
 // The help texts in `dir`, where the shell looks for them first: a test

@@ -83,6 +83,29 @@ TEST(Viewer, EveryKeyKeepsTheLineUnderTheBarAndItsNumberTrue) {
     }
 }
 
+TEST(Viewer, TheWheelMovesTheViewWithTheBarOnItsRowThenTheBarAtTheEnds) {
+    Viewer v(numberedLines(537));
+    v.key(k::kDown, 2);  // the bar on row 3
+    EXPECT_EQ(scrollView(v.shell, 1, +3), 0);
+    EXPECT_EQ(v.shownRow(1), "ligne 4");
+    EXPECT_EQ(v.w.barRow, 3);
+    EXPECT_EQ(v.shownNumber(), "6");
+    for (int i = 0; i < 60; ++i) ASSERT_EQ(scrollView(v.shell, 1, +3), 0);  // through the buffer's slides
+    EXPECT_EQ(v.shownRow(1), "ligne 184");
+    EXPECT_EQ(v.shownRow(3), "ligne 186");
+    EXPECT_TRUE(v.barShownOn(3));
+    EXPECT_EQ(v.w.lineNo, 186);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(scrollView(v.shell, 1, +3), 0);
+    EXPECT_EQ(v.shownRow(1), "ligne 528");  // the last page, the bar on the last line
+    EXPECT_EQ(v.w.lineNo, 537);
+    EXPECT_TRUE(v.barShownOn(10));
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(scrollView(v.shell, 1, -3), 0);
+    EXPECT_EQ(v.shownRow(1), "ligne 1");
+    EXPECT_EQ(v.w.lineNo, 1);
+    EXPECT_EQ(v.shownNumber(), "1");
+    EXPECT_EQ(v.w.lineNo, v.w.lastRead - v.w.count + v.w.top + v.w.barRow - 1);
+}
+
 TEST(Viewer, PageDownFromTheFirstPageShowsTheNextTenLinesWithTheBarOnTheLast) {
     Viewer v(numberedLines(250));
     v.key(k::kPgDn);
@@ -154,6 +177,9 @@ TEST(Viewer, HorizontalScrollingStopsAtColumnsOneAnd255) {
     v.key(k::kRight, 2);
     EXPECT_EQ(v.shownRow(1), "cdef");
     v.key(k::kCtrlHome);
+    EXPECT_EQ(v.shownRow(1), "abcdef");
+    v.key(k::kRight, 2);
+    v.key(k::kCtrlLeft);  // as the help page names it
     EXPECT_EQ(v.shownRow(1), "abcdef");
     v.key(k::kLeft);
     EXPECT_EQ(v.w.leftCol, 1);

@@ -76,6 +76,17 @@ TEST(WindowManagement, UpMovesAWindowThatCannotShrinkAndLeftOneThatIsNarrowest) 
     EXPECT_EQ(w.rect, (AreaRect{9, 4, 17, 7}));
 }
 
+// The key bar says Ctrl-↑↓↔: Ctrl-↑ and Ctrl-↓ move as Ctrl-PgUp and Ctrl-PgDn.
+TEST(WindowManagement, CtrlUpAndDownMoveTheWindowAsCtrlPgUpAndPgDn) {
+    Desktop d;
+    ShellWindow& w = d.shell.current();
+    w.rect = AreaRect{10, 5, 30, 12};
+    for (std::uint8_t key : {k::kCtrlUp, k::kCtrlUp, k::kCtrlDown}) d.press(testing::ext(key));
+    d.press(testing::kEsc);
+    d.run([&] { manageWindows(d.shell); });
+    EXPECT_EQ(w.rect, (AreaRect{10, 4, 30, 11}));
+}
+
 TEST(WindowManagement, NothingMovesPastTheEdgesOfTheWindowArea) {
     Desktop d;
     ShellWindow& w = d.shell.current();
