@@ -257,6 +257,9 @@ void NcursesTerminal::present() {
         drawnColumns_ = columns;
         drawnValid_ = false;
     }
+    // Nothing changed since the last time: many waits for a key in a row
+    // (a pasted block comes key by key) must not each compare every cell.
+    if (drawnValid_ && screen_.generation() == drawnGeneration_) return;
     if (!drawnValid_) {
         werase(stdscr);
         clearok(curscr, TRUE);

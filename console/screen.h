@@ -98,7 +98,10 @@ public:
     int cursorCol() const { return win_.x1 + curX_ - 1; }
     int cursorRow() const { return win_.y1 + curY_ - 1; }
     bool cursorVisible() const { return cursorVisible_; }
-    void setCursorVisible(bool on) { cursorVisible_ = on; }
+    void setCursorVisible(bool on) {
+        if (on != cursorVisible_) touch();
+        cursorVisible_ = on;
+    }
 
     // Bumped on every change, so a backend can tell whether to redraw.
     std::uint64_t generation() const { return generation_; }

@@ -84,6 +84,7 @@ bool loadWindows(KelpadApp& app, tv::ObjectReader& r) {
     for (tv::View* v : loaded) {
         auto* w = static_cast<tv::Window*>(v);
         if (w->number() == 0 || w->number() > 9) w->setNumber(desk.freeWindowNumber());
+        desk.keepInside(*w);  // a desktop saved in a larger terminal
     }
     if (!loaded.empty() && loaded.front()->getState(tv::state::kVisible)) loaded.front()->select();
     return true;

@@ -5,6 +5,7 @@
 #include "editor/search_dialogs.h"
 #include "editor/tv/desktop.h"
 #include "editor/tv/file_dialog.h"
+#include "editor/tv/mask_extension.h"
 #include "editor/tv/message_box.h"
 
 namespace kelpad {
@@ -21,11 +22,13 @@ tv::Command question(tv::Application& app, const std::string& text, std::uint16_
     return tv::messageBox(app, text, kind | tv::mb::kYesNoCancel);
 }
 
+// A name typed without an extension takes the dialog's type: "prog" is
+// saved as "prog.Alg", and the question before overwriting is about that.
 tv::Command runSaveAsDialog(tv::Application& app, std::string& name) {
     tv::FileDialog d(text::kDefaultMask, text::kSaveAsTitle, text::kNameLabel, tv::fd::kOKButton, text::kSaveAsHistory);
     const tv::Command r = app.executeDialog(d);
     if (r == tv::cm::kCancel) return r;
-    name = d.fileName();
+    name = tv::withMaskExtension(d.fileName(), d.mask());
     return tv::cm::kOK;
 }
 

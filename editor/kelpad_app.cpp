@@ -22,15 +22,11 @@
 
 namespace kelpad {
 
-namespace {
-constexpr int kScreenWidth = 80, kScreenHeight = 25;
-}
-
 KelpadApp::KelpadApp(console::Screen& screen, tv::InputSource& input) : Application(screen, input) {
-    setMenuBar(std::make_unique<tv::MenuBar>(tv::Rect(0, 0, kScreenWidth, 1), menuBarEntries()));
-    add(std::make_unique<ClockView>(tv::Rect(kScreenWidth - ClockView::kWidth, 0, kScreenWidth, 1)));
-    auto status = std::make_unique<tv::StatusLine>(tv::Rect(0, kScreenHeight - 1, kScreenWidth, kScreenHeight),
-                                                   statusDefinitions());
+    const int width = size().x, height = size().y;
+    setMenuBar(std::make_unique<tv::MenuBar>(tv::Rect(0, 0, width, 1), menuBarEntries()));
+    add(std::make_unique<ClockView>(tv::Rect(width - ClockView::kWidth, 0, width, 1)));
+    auto status = std::make_unique<tv::StatusLine>(tv::Rect(0, height - 1, width, height), statusDefinitions());
     status->hint = hintFor;
     setStatusLine(std::move(status));
     for (tv::Command c : {tv::cm::kSave, tv::cm::kSaveAs, tv::cm::kUndo, tv::cm::kCut, tv::cm::kCopy, tv::cm::kPaste,

@@ -2,7 +2,9 @@
 //
 // It ends with status 0 on Quitter, or when its input ends while it waits
 // for a key (headless runs), after the screen dump. It asks the terminal
-// for the mouse from the start: the framework acts on the left button.
+// for the mouse from the start (the framework acts on the left button and
+// the wheel), for pasted text marked as such (a block pasted goes in as it
+// is), and for the whole of its size.
 #include "console/command_line.h"
 #include "console/program.h"
 #include "console/terminal.h"
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
         const console::CommandLine line = console::readCommandLine(count, args, kUsage);
         console::Terminal& terminal = console::Terminal::open();
         terminal.enableMouse(true);
+        terminal.enablePaste(true);
         terminal.followTerminalSize();
         tv::ConsoleInput input(terminal);
         kelpad::KelpadApp app(terminal.screen(), input);

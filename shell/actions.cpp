@@ -17,6 +17,7 @@
 #include "shell/child_report.h"
 #include "shell/dialogs.h"
 #include "shell/help_texts.h"
+#include "shell/opening_screens.h"
 #include "shell/outcome_line.h"
 #include "shell/paint.h"
 #include "shell/shell_errors.h"
@@ -167,6 +168,11 @@ bool runProgram(Shell& shell, const std::string& program, const std::vector<std:
 }
 
 bool runPassProgram(Shell& shell, char kind, const std::string& program, const std::vector<std::string>& args) {
+    // The last outcome goes as this pass starts: it never stands over another pass.
+    if (!shell.state.outcomeLine.empty()) {
+        shell.state.outcomeLine.clear();
+        drawTitleLine(shell);
+    }
     const ChildRun run = shell.platform.runChild(program, args);
     const bool outcome = reportChildEnd(shell, run, program);
     shell.state.outcomeLine = outcomeLine(kind, run, outcome, program);

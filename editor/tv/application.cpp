@@ -12,15 +12,14 @@ namespace tv {
 namespace {
 
 constexpr int kIdleIntervalMs = 200;
-constexpr Rect kScreenRect{0, 0, console::kScreenWidth, console::kScreenHeight};
 constexpr int kTicksPerSecond = 18;
 
 }  // namespace
 
 Application::Application(console::Screen& screen, InputSource& input)
-    : Group(kScreenRect), screen_(screen), input_(input), palette_(defaultPalette()) {
+    : Group(Rect(0, 0, screen.columns(), screen.rows())), screen_(screen), input_(input), palette_(defaultPalette()) {
     state_ = state::kVisible | state::kSelected | state::kFocused | state::kActive | state::kModal;
-    auto desk = std::make_unique<Desktop>(Rect(0, 1, kScreenRect.b.x, kScreenRect.b.y - 1));
+    auto desk = std::make_unique<Desktop>(Rect(0, 1, size().x, size().y - 1));
     desktop_ = add(std::move(desk));
     commands_.set({cm::kZoom, cm::kClose, cm::kResize, cm::kNext, cm::kPrev, cm::kTile, cm::kCascade}, false);
 }
@@ -58,6 +57,7 @@ void Application::getEvent(Event& e) {
     if (dispatchDepth_ == 0 && topModal() == this) graveyard_.clear();
     for (;;) {
         idle();
+        followScreenSize();
         redraw();
         Event got;
         const InputSource::Result r = input_.wait(kIdleIntervalMs, got);
@@ -68,6 +68,7 @@ void Application::getEvent(Event& e) {
         e = got;
         break;
     }
+    if (e.type == EventType::KeyDown && e.key == kb::kPasteStart) collectPaste(e);
     if (statusLine_ != nullptr &&
         (e.type == EventType::KeyDown || (e.type == EventType::MouseDown && statusLine_->containsMouse(e))))
         statusLine_->handleEvent(e);
@@ -143,7 +144,7 @@ void Application::popModal(View* v) {
 }
 
 void Application::redraw() {
-    DrawContext ctx(screen_, Point{0, 0}, kScreenRect);
+    DrawContext ctx(screen_, Point{0, 0}, extent());
     paint(ctx);
     placeCursor();
 }
@@ -176,7 +177,7 @@ void Application::placeCursor() {
     }
     screen_.setCursorVisible(visible);
     if (visible) {
-        screen_.window(1, 1, console::kScreenWidth, console::kScreenHeight);
+        screen_.window(1, 1, screen_.columns(), screen_.rows());
         screen_.gotoXY(at.x + 1, at.y + 1);
     }
 }

@@ -1,12 +1,14 @@
 // The root of the view tree: menu bar, desktop and status line on the whole
 // screen, and the event loop that feeds them.
 //
-// Each turn of the loop runs the idle work, paints the whole tree on the
-// virtual screen, places the cursor of the focused view and waits for the
-// next event. Keys pass through the status line first, which turns its
+// Each turn of the loop runs the idle work, takes the screen's size if it
+// changed (application_size.cpp), paints the whole tree on the virtual
+// screen, places the cursor of the focused view and waits for the next
+// event. Keys pass through the status line first, which turns its
 // shortcut keys into commands, so F10 or Alt-Q work in every state the
-// status line offers them. Modal views (dialogs, the menu) run loops of
-// their own that take their events from here.
+// status line offers them; a block pasted into the terminal comes as one
+// event (bracketed_paste.cpp). Modal views (dialogs, the menu) run loops
+// of their own that take their events from here.
 #pragma once
 
 #include <chrono>
@@ -59,6 +61,9 @@ public:
 
     // Paints everything and places the cursor.
     void redraw();
+    // Takes the screen's size, if it changed: the menu bar, the desktop and
+    // the status line stretch to it, the windows stay on the desktop.
+    void followScreenSize();
     // Paints and shows the screen at once (before a long piece of work).
     void flush() {
         redraw();
@@ -87,6 +92,9 @@ public:
 
 private:
     void translateMouse(Event& e);
+    // Turns the keys of a pasted block, up to its end mark, into the
+    // cm::kPasteText command `e` (the text kept in pasted_).
+    void collectPaste(Event& e);
     void closeDialogsBeforeQuitting(Event& e);
     View* focusedLeaf() const;
     void placeCursor();
@@ -99,6 +107,7 @@ private:
     std::string palette_;
     CommandSet commands_;
     std::deque<Event> pending_;
+    std::string pasted_;  // the text of the last paste, internal text
     std::vector<View*> modal_;
     std::vector<std::unique_ptr<View>> graveyard_;
     int dispatchDepth_ = 0;  // handleEvent calls under way

@@ -23,6 +23,9 @@ constexpr Command kTile = 20, kCascade = 21;
 constexpr Command kNew = 30, kOpen = 31, kSave = 32, kSaveAs = 33;
 constexpr Command kCut = 40, kCopy = 41, kPaste = 42, kClear = 43, kUndo = 44;
 constexpr Command kFind = 45, kReplace = 46, kSearchAgain = 47;
+// A block pasted into the terminal, for the focused view; info: its text
+// (a const std::string of internal text).
+constexpr Command kPasteText = 48;
 // Broadcasts.
 constexpr Command kReceivedFocus = 60, kReleasedFocus = 61, kCommandSetChanged = 62;
 constexpr Command kScrollBarChanged = 63, kScrollBarClicked = 64, kSelectWindowNum = 65;

@@ -4,7 +4,8 @@
 // It cycles through its windows (next sends the front window to the back,
 // previous brings the back one to the front, so both visit every window),
 // tiles and cascades the visible tileable ones, and keeps the window
-// commands enabled only while they have a window to act on.
+// commands enabled only while they have a window to act on. When it
+// changes size it keeps its windows on it (desktop_resize.cpp).
 #pragma once
 
 #include "editor/tv/group.h"
@@ -37,10 +38,16 @@ public:
     void updateCommands();
     // The lowest window number not in use (1 to 9), or 0.
     int freeWindowNumber() const;
+    // Brings a window (and its zoom place) back in where it sticks out
+    // past the right or bottom edge.
+    void keepInside(Window& w);
 
     void handleEvent(Event& e) override;
+    void changeBounds(const Rect& r) override;
 
 private:
+    Rect broughtInside(Rect r) const;
+
     Background* background_ = nullptr;
 };
 

@@ -9,7 +9,6 @@ Dialog::Dialog(const Rect& bounds, std::string title) : Window(bounds, std::move
     kind = WindowKind::Dialog;
     flags = window::kMove | window::kClose;
     options &= static_cast<std::uint16_t>(~option::kTileable);
-    growMode = 0;
 }
 
 void Dialog::handleEvent(Event& e) {

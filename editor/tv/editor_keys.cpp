@@ -1,6 +1,7 @@
 // The editor's keys and commands: the key table, the two-key Ctrl-K and
-// Ctrl-Q prefixes of the old editors, the mouse, and what each editing
-// action does.
+// Ctrl-Q prefixes of the old editors, the mouse and its wheel, a block
+// pasted into the terminal (inserted as it is, one change), and what each
+// editing action does.
 #include <algorithm>
 
 #include "editor/tv/editor_view.h"
@@ -220,7 +221,18 @@ void EditorView::handleEvent(Event& e) {
             newAction();
             if (handleKey(e.key)) clearEvent(e);
             break;
+        case EventType::MouseWheel:
+            scrollByWheel(e.mouse.wheel);
+            clearEvent(e);
+            return;
         case EventType::Command:
+            if (e.command == cm::kPasteText && e.info != nullptr) {
+                const std::string& block = *static_cast<const std::string*>(e.info);
+                newAction();
+                clearEvent(e);
+                insertText(block);
+                break;
+            }
             for (const CommandBinding& b : kCommands) {
                 if (b.command != e.command) continue;
                 newAction();

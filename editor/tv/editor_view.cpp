@@ -191,6 +191,15 @@ void EditorView::scrollTo(int left, std::size_t top) {
     updateScrollBars();
 }
 
+// The wheel scrolls as the scroll bar does, and leaves the cursor where it is.
+void EditorView::scrollByWheel(int turn) {
+    const auto h = static_cast<std::size_t>(std::max(1, size().y));
+    const std::size_t lastTop = lines_ > h ? lines_ - h : 0;
+    const std::size_t step = kWheelLines;
+    if (turn < 0) scrollTo(left_, top_ > step ? top_ - step : 0);
+    else scrollTo(left_, std::max(top_, std::min(top_ + step, lastTop)));
+}
+
 void EditorView::trackCursor() {
     const int col = columnAt(cur_);
     const int w = std::max(1, size().x), h = std::max(1, size().y);

@@ -11,7 +11,8 @@
 // Blocks: Shift with a moving key extends the selection, as do the mouse
 // and the Ctrl-K B / Ctrl-K K marks; typing replaces the selection. Cut and
 // copy put the selection at the end of the clipboard, where it stays
-// selected; paste inserts the clipboard's selection.
+// selected; paste inserts the clipboard's selection. A block pasted into
+// the terminal goes in as it is, like a paste from the clipboard.
 #pragma once
 
 #include <memory>
@@ -127,6 +128,7 @@ private:
     void moveCursorTo(std::size_t pos);
     void trackCursor();
     void scrollTo(int left, std::size_t top);
+    void scrollByWheel(int turn);
     void updateScrollBars();
     void newLine();
     void typeChar(std::uint8_t c);

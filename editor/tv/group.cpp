@@ -174,7 +174,8 @@ void Group::handleEvent(Event& e) {
         case EventType::Broadcast: dispatchBroadcast(e); break;
         case EventType::MouseDown:
         case EventType::MouseUp:
-        case EventType::MouseMove: dispatchMouse(e); break;
+        case EventType::MouseMove:
+        case EventType::MouseWheel: dispatchMouse(e); break;
         case EventType::Nothing: break;
     }
 }

@@ -106,6 +106,9 @@ void HelpViewer::handleEvent(Event& e) {
     View::handleEvent(e);
     if (e.type == EventType::KeyDown && getState(state::kFocused)) {
         if (onKey(e.key)) clearEvent(e);
+    } else if (e.type == EventType::MouseWheel) {
+        scrollTo(top_ + e.mouse.wheel * kWheelLines);
+        clearEvent(e);
     } else if (e.type == EventType::MouseDown) {
         const Point p = makeLocal(e.mouse.where);
         const auto& links = current().links;

@@ -2,7 +2,8 @@
 //
 // Tab and Shift-Tab go from link to link, Enter (or a click) follows the
 // selected one, Backspace goes back to the topic before, Esc closes the
-// window. A topic missing from the file shows a line that says so.
+// window; the arrows, the pages and the wheel scroll. A topic missing from
+// the file shows a line that says so.
 #pragma once
 
 #include <vector>

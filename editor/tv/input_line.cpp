@@ -131,6 +131,21 @@ void InputLine::handleEvent(Event& e) {
         clearEvent(e);
     } else if (e.type == EventType::KeyDown && getState(state::kFocused)) {
         if (onKey(e.key)) clearEvent(e);
+    } else if (e.type == EventType::Command && e.command == cm::kPasteText && e.info != nullptr &&
+               getState(state::kFocused)) {
+        const std::string& block = *static_cast<const std::string*>(e.info);
+        clearEvent(e);
+        insertPasted(block);
+    }
+}
+
+// A pasted block gives its first line; a tab stands for a space, as the
+// line has no tab stops.
+void InputLine::insertPasted(std::string_view block) {
+    deleteSelection();
+    for (const char c : block.substr(0, block.find('\n'))) {
+        const auto byte = static_cast<std::uint8_t>(c == '\t' ? ' ' : c);
+        if (typedChar(byte) != 0) insertChar(byte);
     }
 }
 

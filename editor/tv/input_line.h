@@ -3,10 +3,12 @@
 // It holds internal text (one byte per character, Latin-1) of at most a
 // given length, scrolls when the text is wider than the view (arrows at the
 // edges say there is more), and keeps a selection: the whole text is
-// selected when the line receives the focus, so typing replaces it.
+// selected when the line receives the focus, so typing replaces it. A
+// block pasted into the terminal gives its first line.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "editor/tv/view.h"
 
@@ -32,6 +34,7 @@ private:
     void moveTo(int pos, bool extend);
     void deleteSelection();
     void insertChar(std::uint8_t c);
+    void insertPasted(std::string_view block);
     void selectAll();
     void scrollToCursor();
     int positionAt(Point local) const;

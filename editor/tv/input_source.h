@@ -47,12 +47,13 @@ public:
 
 private:
     Event eventOf(const console::Key& key) const;
+    Result resultOf(const console::Key& key, Event& out) const;
 
     console::Terminal& terminal_;
 };
 
 // The mouse action a terminal's report stands for: the buttons held, at
-// the cell counted from (0, 0); a release holds none.
+// the cell counted from (0, 0); a release holds none; a turn of the wheel.
 Event mouseEventOf(const console::MouseReport& report);
 
 // A prepared list of events; the input ends after the last one.

@@ -34,6 +34,8 @@ constexpr KeyCode kCtrlIns = scanKey(146), kCtrlDel = scanKey(147);
 constexpr KeyCode kCtrlLeft = scanKey(115), kCtrlRight = scanKey(116), kCtrlEnd = scanKey(117);
 constexpr KeyCode kCtrlPgDn = scanKey(118), kCtrlHome = scanKey(119), kCtrlPgUp = scanKey(132);
 constexpr KeyCode kCtrlUp = scanKey(141), kCtrlDown = scanKey(145);
+// Not keys: the marks around a block pasted into the terminal.
+constexpr KeyCode kPasteStart = scanKey(console::keys::kPasteStart), kPasteEnd = scanKey(console::keys::kPasteEnd);
 }  // namespace kb
 
 // The code of a key the terminal delivered with its modifiers.

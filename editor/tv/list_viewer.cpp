@@ -35,6 +35,15 @@ void ListViewer::focusItem(int i) {
     if (changed || n > 0) focusChanged();
 }
 
+// The wheel scrolls the items shown; the focus follows only as far as it
+// must to stay on one of them.
+void ListViewer::scrollByWheel(int turn) {
+    const int n = count();
+    if (n == 0) return;
+    top_ = std::clamp(top_ + turn * kWheelLines, 0, std::max(0, n - perPage()));
+    focusItem(std::clamp(focused_, top_, std::min(n, top_ + perPage()) - 1));
+}
+
 void ListViewer::selectItem(int) {
     if (owner() != nullptr) message(owner(), EventType::Broadcast, cm::kListItemSelected, this);
 }
@@ -95,6 +104,9 @@ void ListViewer::handleEvent(Event& e) {
             if (i < count()) focusItem(i);
         }
         if (twice && i < count()) selectItem(focused_);
+        clearEvent(e);
+    } else if (e.type == EventType::MouseWheel) {
+        scrollByWheel(e.mouse.wheel);
         clearEvent(e);
     } else if (e.type == EventType::KeyDown && getState(state::kFocused)) {
         if (onKey(e.key)) clearEvent(e);

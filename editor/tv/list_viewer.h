@@ -1,8 +1,8 @@
 // Lists of items in one or more columns, with a focused item that follows
 // the arrows, the pages and the mouse, and a vertical scroll bar that
-// follows the focused item. Choosing an item (double click, Space) tells
-// the owner with cm::kListItemSelected; the subclasses say what the items
-// are and may react to the focus moving.
+// follows the focused item; the wheel scrolls the list. Choosing an item
+// (double click, Space) tells the owner with cm::kListItemSelected; the
+// subclasses say what the items are and may react to the focus moving.
 #pragma once
 
 #include <string>
@@ -39,6 +39,7 @@ private:
     int perPage() const { return std::max(1, size().y) * columns_; }
     int itemAt(Point local) const;
     bool onKey(KeyCode key);
+    void scrollByWheel(int turn);
 
     int columns_;
     ScrollBar* bar_;

@@ -121,7 +121,8 @@ void MenuBar::openBox(int item) {
     Application* app = application();
     const auto& items = entries_[static_cast<std::size_t>(selected_)].items;
     if (app == nullptr || items.empty()) return;
-    auto box = std::make_unique<MenuBox>(items, makeGlobal(Point{entryX(selected_), 0}).x, makeGlobal(Point{0, 1}).y);
+    auto box = std::make_unique<MenuBox>(items, makeGlobal(Point{entryX(selected_), 0}).x, makeGlobal(Point{0, 1}).y,
+                                         app->size().x);
     box->setHighlighted(item < 0 ? firstItem(selected_) : item);
     box_ = box.get();
     app->insert(std::move(box));

@@ -1,7 +1,6 @@
 // Laying out and drawing a drop-down box.
 #include "editor/tv/menu_box.h"
 
-#include "console/screen.h"
 #include "editor/tv/text.h"
 
 namespace tv {
@@ -11,19 +10,19 @@ constexpr int kGap = 2;       // between an item's label and its key text
 constexpr int kPadding = 4;   // the two borders and a space inside each
 }  // namespace
 
-Rect MenuBox::boundsFor(const std::vector<MenuItem>& items, int left, int top) {
+Rect MenuBox::boundsFor(const std::vector<MenuItem>& items, int left, int top, int right) {
     int labels = 0, keys = 0;
     for (const MenuItem& item : items) {
         labels = std::max(labels, labelWidth(item.label));
         keys = std::max(keys, textWidth(item.keyText));
     }
     const int width = labels + (keys > 0 ? kGap + keys : 0) + kPadding;
-    const int x = std::max(0, std::min(left, console::kScreenWidth - width));
+    const int x = std::max(0, std::min(left, right - width));
     return Rect(x, top, x + width, top + static_cast<int>(items.size()) + 2);
 }
 
-MenuBox::MenuBox(const std::vector<MenuItem>& items, int left, int top)
-    : View(boundsFor(items, left, top)), items_(items) {
+MenuBox::MenuBox(const std::vector<MenuItem>& items, int left, int top, int right)
+    : View(boundsFor(items, left, top, right)), items_(items) {
     state_ |= state::kShadow;
 }
 

@@ -10,8 +10,9 @@ namespace tv {
 
 class MenuBox final : public View {
 public:
-    // `items` outlives the box; `left` is the screen column under the entry.
-    MenuBox(const std::vector<MenuItem>& items, int left, int top);
+    // `items` outlives the box; `left` is the screen column under the
+    // entry; the box stays left of the screen column `right`.
+    MenuBox(const std::vector<MenuItem>& items, int left, int top, int right);
 
     void setHighlighted(int index) { highlighted_ = index; }
     int highlighted() const { return highlighted_; }
@@ -19,7 +20,7 @@ public:
     int itemAt(Point screen) const;
     void draw(DrawContext& ctx) override;
 
-    static Rect boundsFor(const std::vector<MenuItem>& items, int left, int top);
+    static Rect boundsFor(const std::vector<MenuItem>& items, int left, int top, int right);
 
 private:
     const std::vector<MenuItem>& items_;

@@ -72,6 +72,11 @@ void ScrollBar::handleEvent(Event& e) {
         clearEvent(e);
         return;
     }
+    if (e.type == EventType::MouseWheel && vertical()) {
+        setValue(value_ + e.mouse.wheel * kWheelLines * arrowStep_);
+        clearEvent(e);
+        return;
+    }
     if (e.type != EventType::MouseDown) return;
     if (owner() != nullptr) message(owner(), EventType::Broadcast, cm::kScrollBarClicked, this);
     const int at = along(makeLocal(e.mouse.where));

@@ -1,6 +1,7 @@
 // Scroll bars: a value between a minimum and a maximum, shown as a thumb
 // on a track between two arrows, changed by presses on the arrows (one
-// step), on the track (one page) or by dragging the thumb.
+// step), on the track (one page), by dragging the thumb or, for a vertical
+// bar, by the wheel (a few steps a turn).
 //
 // Made selectable, a bar also follows the arrows, the pages, Home and End.
 // A change of value is broadcast to the owner (cm::kScrollBarChanged) with

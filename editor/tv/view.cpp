@@ -37,6 +37,10 @@ Rect View::boundsAfterOwnerGrew(Point d) const {
     sizeLimits(min, max);
     r.b.x = r.a.x + std::clamp(r.width(), min.x, std::max(min.x, max.x));
     r.b.y = r.a.y + std::clamp(r.height(), min.y, std::max(min.y, max.y));
+    if (owner_ != nullptr) {  // a centred view stays centred
+        if (options & option::kCentreX) r.move((owner_->size().x - r.width()) / 2 - r.a.x, 0);
+        if (options & option::kCentreY) r.move(0, (owner_->size().y - r.height()) / 2 - r.a.y);
+    }
     return r;
 }
 

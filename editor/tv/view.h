@@ -58,7 +58,8 @@ public:
     void locate(Rect r);
     virtual void changeBounds(const Rect& r);
     virtual void sizeLimits(Point& min, Point& max) const;
-    // The bounds after the owner grew by `delta`, following the grow mode.
+    // The bounds after the owner grew by `delta` (its size already the new
+    // one), following the grow mode; a centred view is centred again.
     Rect boundsAfterOwnerGrew(Point delta) const;
     Point makeGlobal(Point local) const;
     Point makeLocal(Point global) const;

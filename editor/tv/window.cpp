@@ -11,7 +11,9 @@ Window::Window(const Rect& bounds, std::string title, int number)
     : Group(bounds), title_(std::move(title)), number_(number), zoomRect_(bounds) {
     state_ |= state::kShadow;
     options |= option::kSelectable | option::kTopSelect | option::kTileable;
-    growMode = grow::kAll;
+    // A window keeps its place when the desktop changes size; the desktop
+    // keeps it on itself (desktop_resize.cpp).
+    growMode = 0;
     frame_ = add(std::make_unique<Frame>(extent()));
 }
 

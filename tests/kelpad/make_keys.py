@@ -6,8 +6,9 @@ In keys.src, text stands for itself and <Name> for a key: <Enter>, <Esc>,
 <PgUp> <PgDn> <Ins> <Del>, <F1> ... <F10>, <Shift-...>, <Ctrl-...> and
 <Alt-...> of those that have them, <Ctrl-x> and <Alt-x> for a letter x,
 <lt> for '<', <Click-C-R> for a press and release of the left mouse button
-on screen column C, row R (from 1). Line ends in keys.src are ignored, so a script can be laid out
-on several lines.
+on screen column C, row R (from 1), <PasteStart> and <PasteEnd> for the marks
+a terminal puts around pasted text. Line ends in keys.src are ignored, so a
+script can be laid out on several lines.
 
     make_keys.py CASE_DIR...
 """
@@ -25,6 +26,7 @@ KEYS = {
     "F1": ESC + "OP", "F2": ESC + "OQ", "F3": ESC + "OR", "F4": ESC + "OS",
     "F5": CSI + "15~", "F6": CSI + "17~", "F7": CSI + "18~", "F8": CSI + "19~", "F9": CSI + "20~", "F10": CSI + "21~",
     "Alt-Backspace": ESC + "\x7f",
+    "PasteStart": CSI + "200~", "PasteEnd": CSI + "201~",
 }
 # Modifier parameters of xterm's sequences.
 MODS = {"Shift": "2", "Alt": "3", "Ctrl": "5"}

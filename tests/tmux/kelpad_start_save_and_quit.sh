@@ -10,7 +10,7 @@ fail=0
 start_without_desktop || fail=1
 screen_has "F10 Menu" || fail=1
 screen | grep -q "Desktop" && { echo "the message stayed"; fail=1; }
-[[ "$(screen | sed -n 12p)" =~ ^(░){80}$ ]] || { echo "the desktop is not empty"; screen; fail=1; }
+[[ "$(screen | sed -n 12p)" =~ ^(░){100}$ ]] || { echo "the desktop is not empty"; screen; fail=1; }
 quits || fail=1
 
 start_without_desktop prog.Alg || fail=1

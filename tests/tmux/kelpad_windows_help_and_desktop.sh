@@ -28,7 +28,7 @@ keys Down; keys Down; keys S-Up; keys S-Up; keys S-Up
 keys Enter
 screen_has "F10 Menu" || fail=1
 [[ "$(row 5)" == "│╔"*"Sans nom"* ]] || { echo "the window did not move down: $(row 5)"; fail=1; }
-[[ "$(row 23)" == "│╚"* ]] || { echo "the window did not shrink: $(row 23)"; fail=1; }
+[[ "$(row 28)" == "│╚"* ]] || { echo "the window did not shrink: $(row 28)"; fail=1; }
 
 keys M-a; keys e
 screen_has "L'EDITEUR KELPAD" || fail=1

@@ -19,9 +19,11 @@ tmux -L "$server" -f /dev/null new-session -d -x 100 -y 30 -c "$work/demo" "$bin
 fail=0
 problem() { echo "FAIL: $*"; fail=1; }
 screen() { tmux -L "$server" capture-pane -p; }
+# The screen without the title line, which keeps the last pass's outcome.
+pass_screen() { screen | grep -vE '(Lexique|Syntaxe|Sémantique) : (S U C C E S|E C H E C|ECHEC)'; }
 wait_for() {  # the first of the texts that appears within 10 s
   for _ in $(seq 100); do
-    for text in "$@"; do screen | grep -qF -- "$text" && { echo "$text"; return 0; }; done
+    for text in "$@"; do pass_screen | grep -qF -- "$text" && { echo "$text"; return 0; }; done
     sleep 0.1
   done
   echo "none of: $*"; screen >&2; return 1

@@ -28,13 +28,17 @@ send() { tmux -L "$server" send-keys "$@"; sleep 0.15; }
 type_text() { tmux -L "$server" send-keys -l "$1"; sleep 0.15; }
 flag() { tmux -L "$server" display -p "#{$1}"; }
 
-# Waits for the main key bar, answering Enter to a pass's result line and 5
-# to a LIRE question (checking the cursor shows there).
+title() { row 1 | sed 's/^ *//; s/ *$//'; }
+
+# Waits for the main key bar (and the title line $1 if given), answering
+# Enter to a pass's result line and 5 to a LIRE question (checking the
+# cursor shows there).
 settle() {
-  local answered="" now
-  for _ in $(seq 100); do
+  local answered="" now want=${1:-}
+  for _ in $(seq 150); do
     now=$(screen)
-    if [ "$(row 25 | cut -c1-7)" = "F1:Aide" ] && ! grep -qE "Appuyer sur|en cours\.\.\." <<< "$now"; then
+    if [ "$(row 25 | cut -c1-7)" = "F1:Aide" ] && ! grep -qE "Appuyer sur|en cours\.\.\." <<< "$now" &&
+       { [ -z "$want" ] || [ "$(title)" = "$want" ]; }; then
       return 0
     fi
     if grep -qF "Appuyer sur" <<< "$now" && [ "$now" != "$answered" ]; then
@@ -52,11 +56,12 @@ settle() {
   problem "the shell did not come back to its main key bar"; screen; return 1
 }
 
-title_is() {  # the title line, its spaces around trimmed
-  local title
-  title=$(row 1 | sed 's/^ *//; s/ *$//')
-  [ "$title" = "$1" ] || problem "title line: '$title', not '$1'"
+title_is() { [ "$(title)" = "$1" ] || problem "title line: '$(title)', not '$1'"; }
+line_number_is() {  # in the bottom frame of the active window on row 24
+  [ "$(row 24 | tr -cd '0-9')" = "$1" ] || problem "$2: $(row 24)"
 }
+screen_is() { [ "$(screen)" = "$1" ] || problem "$2"; }
+screen_is_not() { [ "$(screen)" != "$1" ] || problem "$2"; }
 
 # A mouse report in SGR form at screen cell ($2, $3) of the centred screen.
 mouse() {
@@ -70,7 +75,6 @@ click() {
   tmux -L "$server" send-keys -l $'\e'"[<0;$(( $1 + left ));$(( $2 + top ))m"
   sleep 0.15
 }
-bottom_number() { row "$1" | tr -cd '0-9'; }
 
 # --- the banner, the desktop, centred --------------------------------------
 screen_has "<< Appuyer sur une touche >>"
@@ -89,7 +93,7 @@ check_window 4 "K E L M A R - Q" 18 5 70 20 active
 send M-l
 type_text somme
 send Enter
-settle
+settle "Lexique : S U C C E S"
 title_is "Lexique : S U C C E S"
 [ "$(flag mouse_sgr_flag)" = 1 ] || problem "mouse reporting is not back after a pass"
 
@@ -100,7 +104,7 @@ pass() {  # menu letter, file, expected title line
   [ "$(flag cursor_flag)" = 1 ] || problem "no cursor in the file-name dialog"
   type_text "$2"
   send Enter
-  settle
+  settle "$3"
   title_is "$3"
 }
 pass l erreur "Lexique : E C H E C - ligne 4 : erreur lexicale 3 : Caractère invalide"
@@ -113,42 +117,43 @@ pass c indice "Code : E C H E C - ligne 5 : Indice en dehors des limites du tabl
 send F6              # moving between windows keeps the outcome
 title_is "Code : E C H E C - ligne 5 : Indice en dehors des limites du tableau"
 send M-p             # the next action: back to the presentation
-settle
+settle "KELMAR-Q  -  compilateur visible du langage Q"
 title_is "KELMAR-Q  -  compilateur visible du langage Q"
 
 # --- Ctrl-← goes back to column 1, in the presentation's window 4 --------
-check_window 4 "K e l m a r - Q" 18 5 70 20 active
+eventually check_window 4 "K e l m a r - Q" 18 5 70 20 active
 start=$(screen)
 send Right Right Right
-[ "$(screen)" != "$start" ] || problem "Right did not scroll the window"
+eventually screen_is_not "$start" "Right did not scroll the window"
 send C-Left
-[ "$(screen)" = "$start" ] || problem "Ctrl-Left did not bring the window back to column 1"
+eventually screen_is "$start" "Ctrl-Left did not bring the window back to column 1"
 
 # --- Ctrl-↑ and Ctrl-↓ move a window ---------------------------------------
 send C-F5
 screen_has ":Tailler"
 send C-Up
-check_window 4 "K e l m a r - Q" 18 4 70 19 active
+eventually check_window 4 "K e l m a r - Q" 18 4 70 19 active
 send C-Down C-Down
-check_window 4 "K e l m a r - Q" 18 6 70 21 active
+eventually check_window 4 "K e l m a r - Q" 18 6 70 21 active
 send C-Up Escape
 settle
-check_window 4 "K e l m a r - Q" 18 5 70 20 active
+eventually check_window 4 "K e l m a r - Q" 18 5 70 20 active
 
 # --- the mouse --------------------------------------------------------------
 click 75 10          # window 2, beside window 4
-check_window 2 "Grammaire" 45 1 79 23 active
+eventually check_window 2 "Grammaire" 45 1 79 23 active
 [ "$(cell 6 18)" = "┌" ] || problem "window 4 still has its double frame: $(row 6)"
-[ "$(bottom_number 24)" = 1 ] || problem "window 2 is not on its line 1: $(row 24)"
+line_number_is 1 "window 2 is not on its line 1"
 mouse 65 75 10       # the wheel, down
-[ "$(bottom_number 24)" = 4 ] || problem "a turn of the wheel did not go down three lines: $(row 24)"
+eventually line_number_is 4 "a turn of the wheel did not go down three lines"
 mouse 65 75 10
+eventually line_number_is 7 "a second turn did not go on"
 mouse 64 75 10       # and up
-[ "$(bottom_number 24)" = 4 ] || problem "the wheel up did not come back three lines: $(row 24)"
+eventually line_number_is 4 "the wheel up did not come back three lines"
 click 30 10          # window 4, over window 1
-check_window 4 "K e l m a r - Q" 18 5 70 20 active
+eventually check_window 4 "K e l m a r - Q" 18 5 70 20 active
 click 47 25          # "F6" on the key bar
-check_window 1 "Sur les compilateurs" 1 1 44 23 active
+eventually check_window 1 "Sur les compilateurs" 1 1 44 23 active
 
 # --- quitting ---------------------------------------------------------------
 send Escape

@@ -30,6 +30,20 @@ cell() { local line; line=$(row "$1"); echo "${line:$(($2 - 1)):1}"; }
 # The interior of a pass window on row $1 (screen columns 19 to 69).
 inside() { local line; line=$(row "$1"); echo "${line:18:51}"; }
 
+# Runs a check (a command that calls `problem`) until it passes, for up to
+# 5 s, so that a busy machine gets time to draw; only its last try reports.
+eventually() {
+  local before=$fail
+  for _ in $(seq 50); do
+    fail=0
+    "$@" > /dev/null
+    [ "$fail" = 0 ] && { fail=$before; return 0; }
+    sleep 0.1
+  done
+  fail=$before
+  "$@"
+}
+
 screen_has() {  # waits up to 5 s for a text on the screen
   for _ in $(seq 50); do
     screen | grep -qF -- "$1" && return 0

@@ -308,6 +308,22 @@ TEST(Actions, TheOutcomeOfThePassStaysOnTheTitleLine) {
     }
 }
 
+TEST(Actions, TheLastOutcomeIsGoneWhileTheNextPassRuns) {
+    Workbench s;
+    s.platform.childEnd = {true, true, 0, 1, 0, {}, console::OutcomeReport{false, 4, "erreur lexicale 3 : Caractère invalide"}};
+    s.shell.state.currentFile = "somme.ALG";
+    s.press(testing::kEnter);
+    s.altKey(sk::kAltL);
+    ASSERT_NE(s.row(1).find("E C H E C"), std::string::npos);
+    std::string titleDuringThePass;
+    s.platform.childBody = [&](const std::string&) { titleDuringThePass = s.row(1); };
+    s.platform.childEnd = {true, true, 0, 0, 0, {}, console::OutcomeReport{true, 0, {}}};
+    s.press(testing::kEnter);
+    s.altKey(sk::kAltS);
+    EXPECT_NE(titleDuringThePass.find("KELMAR-Q  -  compilateur visible"), std::string::npos) << titleDuringThePass;
+    EXPECT_NE(s.row(1).find("Syntaxe : S U C C E S"), std::string::npos);
+}
+
 TEST(Actions, TheSyntaxTraceIsShownFromBesideASourceInAnotherFolder) {
     Workbench s;
     s.dir.write("tp1/notes.Alg", "DEBUT FIN\n");

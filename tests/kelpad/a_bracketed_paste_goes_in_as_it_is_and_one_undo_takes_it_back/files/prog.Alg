@@ -1,0 +1,3 @@
+DEBUT
+    x := 1
+FIN
