@@ -44,7 +44,7 @@ constexpr std::string_view kQuitStatuses =
     "     d'erreur\n";
 
 std::string synopsis(const std::string& program, const Usage& usage) {
-    std::string line = program + (usage.batch ? " [--batch]" : "");
+    std::string line = program + (usage.batch ? " [--batch]" : "") + (usage.valueOptions.empty() ? "" : " [OPTIONS]");
     if (!usage.operands.empty()) line += " " + std::string(usage.operands);
     return line;
 }
@@ -57,21 +57,32 @@ void section(std::string& text, std::string_view title, std::string_view body) {
     text += body;
 }
 
-[[noreturn]] void unknownOption(const std::string& program, const Usage& usage, std::string_view option) {
-    throw ProgramStop{kStatusFileError, program + ": option inconnue : " + std::string(option) + "\nUsage : " +
-                                            synopsis(program, usage) + "\n" + program + " --help pour l'aide."};
+[[noreturn]] void failWithUsage(const std::string& program, const Usage& usage, const std::string& message) {
+    throw ProgramStop{kStatusFileError, program + ": " + message + "\nUsage : " + synopsis(program, usage) + "\n" +
+                                            program + " --help pour l'aide."};
+}
+
+bool takesValue(const Usage& usage, std::string_view option) {
+    for (std::string_view o : usage.valueOptions)
+        if (o == option) return true;
+    return false;
 }
 
 }  // namespace
 
+void usageError(const Usage& usage, const std::string& message) { failWithUsage(programName(), usage, message); }
+
 std::string helpText(const std::string& program, const Usage& usage) {
     std::string text = "Usage : " + synopsis(program, usage) + "\n\n" + std::string(usage.description);
     section(text, "Arguments", usage.arguments);
-    section(text, "Options", std::string(usage.batch ? kBatchLine : "") + std::string(kCommonOptions));
+    section(text, "Options",
+            std::string(usage.options) + std::string(usage.batch ? kBatchLine : "") + std::string(kCommonOptions));
     section(text, "Fichiers", usage.files);
     section(text, "Environnement",
-            std::string(usage.environment) + std::string(kScreenVariable) + std::string(usage.outcome ? kOutcomeVariable : ""));
-    section(text, "Codes de sortie", usage.outcome ? kPassStatuses : kQuitStatuses);
+            std::string(usage.environment) + std::string(usage.screen ? kScreenVariable : "") +
+                std::string(usage.outcome && usage.screen ? kOutcomeVariable : ""));
+    section(text, "Codes de sortie",
+            !usage.statuses.empty() ? usage.statuses : usage.outcome ? kPassStatuses : kQuitStatuses);
     return text;
 }
 
@@ -96,8 +107,11 @@ CommandLine readCommandLine(int argc, char** argv, const Usage& usage) {
         } else if (arg == kBatch && usage.batch) {
             line.batch = true;
             Terminal::setBatchMode();
+        } else if (takesValue(usage, arg)) {
+            if (i + 1 >= argc) failWithUsage(program, usage, "l'option " + std::string(arg) + " attend une valeur");
+            line.values.emplace_back(std::string(arg), std::string(argv[++i]));
         } else {
-            unknownOption(program, usage, arg);
+            failWithUsage(program, usage, "option inconnue : " + std::string(arg));
         }
     }
     return line;

@@ -10,8 +10,10 @@
 // option ends it with a short usage on standard error and status 2.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace console {
@@ -24,12 +26,24 @@ struct Usage {
     std::string_view environment;  // the variables it honours, beside KELMAR_SCREEN
     bool batch = false;            // takes --batch
     bool outcome = true;           // records an outcome (the passes), rather than ending on a quit
+    // A program with options of its own (each followed by its value, as
+    // "-o DOSSIER"), its own help lines for them, its own exit statuses, and
+    // no screen.
+    std::span<const std::string_view> valueOptions = {};
+    std::string_view options = {};   // help lines of those options
+    std::string_view statuses = {};  // replaces the exit statuses of the passes or of the screen programs
+    bool screen = true;              // draws a screen (KELMAR_SCREEN, KELMAR_HANDOFF apply)
 };
 
 struct CommandLine {
     bool batch = false;
     std::vector<std::string> operands;  // the arguments that are not options, in order
+    std::vector<std::pair<std::string, std::string>> values;  // the value options given, in order
 };
+
+// Ends the program with status 2, the message and the short usage on
+// standard error (a wrong operand or option value).
+[[noreturn]] void usageError(const Usage& usage, const std::string& message);
 
 // Reads argv against `usage`; --help, --version and an unknown option end
 // the program from here (console::ProgramStop); --batch puts the terminal

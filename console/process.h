@@ -39,6 +39,9 @@ enum class ChildErrors { Inherited, Captured };
 // The most of a child's standard error kept when it is captured: its end.
 constexpr std::size_t kCapturedErrorBytes = 4096;
 
+// "SIGKILL", "SIGSEGV" ..., or "le signal N" for one without a name here.
+std::string signalName(int sig);
+
 // Finds, starts and waits for `name` with `args` (args[0] is not included).
 // The child inherits the standard streams and the environment; `extraEnv`
 // entries ("NAME=value") are added to it.

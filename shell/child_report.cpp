@@ -1,11 +1,8 @@
 // Turning the end of a child into the error line.
 #include "shell/child_report.h"
 
-#include <signal.h>
-
-#include <utility>
-
 #include "console/encoding.h"
+#include "console/process.h"
 #include "console/program.h"
 #include "shell/shell_errors.h"
 
@@ -13,21 +10,8 @@ namespace shell {
 
 namespace {
 
-constexpr std::pair<int, const char*> kSignalNames[] = {
-    {SIGKILL, "SIGKILL"}, {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"},   {SIGQUIT, "SIGQUIT"},
-    {SIGHUP, "SIGHUP"},   {SIGSEGV, "SIGSEGV"}, {SIGABRT, "SIGABRT"}, {SIGBUS, "SIGBUS"},
-    {SIGFPE, "SIGFPE"},   {SIGILL, "SIGILL"},   {SIGPIPE, "SIGPIPE"}, {SIGXFSZ, "SIGXFSZ"},
-    {SIGXCPU, "SIGXCPU"}, {SIGALRM, "SIGALRM"},
-};
 constexpr const char* kStoppedBy = " : arrêté par ";
-constexpr const char* kOtherSignal = "le signal ";
 constexpr const char* kExitStatus = " : code de sortie ";
-
-std::string signalName(int sig) {
-    for (const auto& [number, name] : kSignalNames)
-        if (number == sig) return name;
-    return kOtherSignal + std::to_string(sig);
-}
 
 // The last line that holds something.
 std::string lastLine(std::string_view text) {
@@ -39,7 +23,7 @@ std::string lastLine(std::string_view text) {
 }  // namespace
 
 std::string childFailureText(const ChildRun& run, const std::string& program) {
-    if (run.signal != 0) return console::toInternal(program + kStoppedBy + signalName(run.signal));
+    if (run.signal != 0) return console::toInternal(program + kStoppedBy + console::signalName(run.signal));
     std::string said = console::toInternal(lastLine(run.errorOutput));
     if (said.empty()) return console::toInternal(program + kExitStatus + std::to_string(run.exitStatus));
     // Who said it is plain on the line that follows its run: the name
