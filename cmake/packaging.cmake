@@ -2,9 +2,10 @@
 # kelmar-q_VERSION_ARCH.deb of everything `cmake --install` puts in place,
 # under /usr:
 #
-#   bin/                    the seven programs
+#   bin/                    the eight programs
 #   share/kelmar-q/         the help texts and the editor's help file
-#   share/kelmar-q/demo/    the sample programs, to copy before working in them
+#   share/kelmar-q/demo/    the sample programs and an exercise to grade, to copy
+#                           before working in them
 #   share/man/fr/, share/man/
 #                           the manual pages, in French
 #
@@ -14,7 +15,8 @@
 # otherwise.
 
 # The samples alone, never the work files a session leaves beside them.
-install(DIRECTORY demo/ DESTINATION share/kelmar-q/demo FILES_MATCHING PATTERN "*.Alg")
+install(DIRECTORY demo/ DESTINATION share/kelmar-q/demo FILES_MATCHING PATTERN "*.Alg" PATTERN "*.in" PATTERN "*.out"
+        PATTERN "bareme.txt")
 
 set(KELMAR_PACKAGE_MAINTAINER "Équipe KELMAR-Q <kelmar-q@localhost>"
   CACHE STRING "The maintainer the Debian package names: \"Name <address>\"")
@@ -39,9 +41,10 @@ les résultats du programme.
 
 Le paquet contient l'environnement (kelshell), l'éditeur de sources
 (kelpad), l'indenteur (kelfmt), les passes lexicale, syntaxique et
-sémantique (kelscan, kelparse, kelcheck) et l'interpréteur (kelrun), avec
-leurs textes d'aide, des exemples et les pages de manuel en français. Il
-faut un terminal d'au moins 80 colonnes sur 25 lignes.]=])
+sémantique (kelscan, kelparse, kelcheck), l'interpréteur (kelrun) et le
+correcteur des copies d'une classe (kelgrade), avec leurs textes d'aide,
+des exemples et les pages de manuel en français. Il faut un terminal d'au
+moins 80 colonnes sur 25 lignes.]=])
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -2,6 +2,8 @@
 #include "console/command_line.h"
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "console/program.h"
 #include "console/terminal.h"
@@ -68,6 +70,16 @@ bool takesValue(const Usage& usage, std::string_view option) {
     return false;
 }
 
+// The value written in the same word, as other tools allow: "-j4",
+// "--temps=10".
+std::optional<std::pair<std::string, std::string>> attachedValue(const Usage& usage, std::string_view arg) {
+    const bool longOption = arg.substr(0, 2) == "--";
+    const std::size_t split = longOption ? arg.find('=') : 2;
+    if (split == std::string_view::npos || split >= arg.size() || !takesValue(usage, arg.substr(0, split)))
+        return std::nullopt;
+    return std::pair{std::string(arg.substr(0, split)), std::string(arg.substr(split + (longOption ? 1 : 0)))};
+}
+
 }  // namespace
 
 void usageError(const Usage& usage, const std::string& message) { failWithUsage(programName(), usage, message); }
@@ -110,6 +122,8 @@ CommandLine readCommandLine(int argc, char** argv, const Usage& usage) {
         } else if (takesValue(usage, arg)) {
             if (i + 1 >= argc) failWithUsage(program, usage, "l'option " + std::string(arg) + " attend une valeur");
             line.values.emplace_back(std::string(arg), std::string(argv[++i]));
+        } else if (const auto attached = attachedValue(usage, arg)) {
+            line.values.push_back(*attached);
         } else {
             failWithUsage(program, usage, "option inconnue : " + std::string(arg));
         }

@@ -14,7 +14,7 @@ no_file_written() {  # what
   rm -rf ./* ./.[!.]* 2>/dev/null
 }
 versions=""
-for program in kelshell kelpad kelfmt kelscan kelparse kelcheck kelrun; do
+for program in kelshell kelpad kelfmt kelscan kelparse kelcheck kelrun kelgrade; do
   out=$("$bin_dir/$program" --help < /dev/null 2> err); status=$?
   [ "$status" = 0 ] || problem "$program --help: status $status"
   [[ $out == "Usage : $program"* ]] || problem "$program --help does not begin with its usage: ${out:0:60}"

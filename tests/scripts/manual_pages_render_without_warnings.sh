@@ -65,7 +65,7 @@ for page in "${pages[@]}"; do
 done
 
 # Every program's page says what its --help says.
-for program in kelshell kelpad kelfmt kelscan kelparse kelcheck kelrun; do
+for program in kelshell kelpad kelfmt kelscan kelparse kelcheck kelrun kelgrade; do
   [ -x "$bin_dir/$program" ] || continue
   page=$prefix/share/man/fr/man1/$program.1
   [ -f "$page" ] || { problem "$program has no page"; continue; }

@@ -3,10 +3,10 @@
 # runs in and unpacked with dpkg -x into an empty root: it is named
 # kelmar-q, carries the programs' version, a maintainer, a French
 # description and the dependencies on the ncurses wide-character library,
-# libstdc++ and libc; it holds the seven programs, every help text, every
-# sample and every manual page in both manuals, and nothing else (no test).
+# libstdc++ and libc; it holds the eight programs, every help text, every
+# sample, the exercise to grade and every manual page in both manuals, and nothing else (no test).
 # From there the programs run: a lexical pass headless on a sample, kelrun
-# --version, the editor and the shell starting on the screens of the built
+# --version, kelgrade on the packaged exercise, the editor and the shell starting on the screens of the built
 # programs (the editor's help, which it finds only beside itself,
 # included), and every page renders with man without a warning.
 #
@@ -18,7 +18,7 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 source "$source_dir/tests/scripts/lib/in_a_work_directory.sh" "$1"
 build_dir=$(dirname "$bin_dir")
 export LC_ALL=C.UTF-8 MANPAGER=cat PAGER=cat
-programs=(kelshell kelpad kelfmt kelscan kelparse kelcheck kelrun)
+programs=(kelshell kelpad kelfmt kelscan kelparse kelcheck kelrun kelgrade)
 
 for tool in cpack dpkg dpkg-deb; do
   command -v "$tool" > /dev/null || { echo "skipped: $tool is not installed"; exit 0; }
@@ -57,7 +57,8 @@ expected=$work/expected-files
 {
   for p in "${programs[@]}"; do echo "usr/bin/$p"; done
   (cd "$source_dir/data" && find . -type f | sed 's|^\./|usr/share/kelmar-q/|')
-  (cd "$source_dir/demo" && ls *.Alg | sed 's|^|usr/share/kelmar-q/demo/|')
+  (cd "$source_dir/demo" && find . -type f \( -name '*.Alg' -o -name '*.in' -o -name '*.out' -o -name bareme.txt \) |
+    sed 's|^\./|usr/share/kelmar-q/demo/|')
   for page in "$source_dir"/man/*.[1-9]; do
     name=$(basename "$page")
     echo "usr/share/man/fr/man${name##*.}/$name"
@@ -81,6 +82,13 @@ grep -q '^sem=SOMME ' run/fscan.klq || problem "packaged kelscan listed no token
 
 out=$("$root/usr/bin/kelrun" --version < /dev/null 2>&1); status=$?
 [ "$status" = 0 ] && [ "$out" = "kelrun (KELMAR-Q) $version" ] || problem "packaged kelrun --version: $status '$out'"
+
+# kelgrade finds the passes beside it and grades the packaged class.
+cp -R "$root/usr/share/kelmar-q/demo" graded
+(cd graded && "$root/usr/bin/kelgrade" exercice copies > ../grade.out 2> ../grade.err); status=$?
+[ "$status" = 0 ] || problem "packaged kelgrade: status $status, $(cat grade.err)"
+grep -q '^dupont;exécuté;;;3;3;20$' graded/correction/notes.csv ||
+  problem "packaged kelgrade: $(cat graded/correction/notes.csv 2>/dev/null)"
 
 # The editor's help (F1) and the shell's presentation windows (past the
 # banner), from the package and from the build, in empty folders alike.

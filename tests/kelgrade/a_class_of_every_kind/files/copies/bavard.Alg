@@ -1,0 +1,7 @@
+SOIT n UN ENTIER;
+DEBUT
+   LIRE(n);
+   TANTQUE n >= 0
+      ECRIRE(n)
+   FINTANTQUE
+FIN

@@ -1,0 +1,1 @@
+Alice Dupont.Alg

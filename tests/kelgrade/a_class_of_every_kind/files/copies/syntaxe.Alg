@@ -1,0 +1,5 @@
+SOIT n UN ENTIER;
+DEBUT
+   LIRE(n;
+   ECRIRE(n)
+FIN
