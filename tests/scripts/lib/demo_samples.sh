@@ -3,7 +3,8 @@
 #
 #   copy_demo_samples SOURCE_DIR DEST
 #
-# which copies every sample (demo/*.Alg) into the folder DEST, made if
+# which copies every sample (demo/*.Alg, not the class to grade in its
+# sub-folders) into the folder DEST, made if
 # needed. In a git checkout the samples are taken from the index, so that
 # what a student does in demo/ (the guided tour corrects erreur.Alg, the
 # indenter rearranges a sample, the editor leaves erreur.BAK, the passes
@@ -13,7 +14,7 @@ copy_demo_samples() {
   local source_dir=$1 dest=$2 sample
   mkdir -p "$dest" || return 1
   local tracked
-  tracked=$(git -C "$source_dir" ls-files -- 'demo/*.Alg' 2>/dev/null)
+  tracked=$(git -C "$source_dir" ls-files -- ':(glob)demo/*.Alg' 2>/dev/null)
   if [ -n "$tracked" ]; then
     while IFS= read -r sample; do
       git -C "$source_dir" show ":$sample" > "$dest/$(basename "$sample")" || return 1
