@@ -1,91 +1,66 @@
-// The indenter's parser: tokens, errors, the program rule and the modules.
+// The indenter's parser: errors, and what each point of the walk does to
+// the layout.
 //
-// The main program's DEBUT and FIN, and a module's after its declarations,
-// stand one step left of the declarations, but never further left than the
-// step itself; a module's heading takes the line the module loop opens, and
-// a module without declarations has its DEBUT on that line.
+// SOIT stands at the level of what it declares for, each declaration on a
+// line of its own one step further right; the main program's DEBUT and FIN,
+// and a module's after its declarations, stand one step left of the
+// declarations, but never further left than the step itself. A module's
+// heading takes the line the module loop opens, and a module without
+// declarations has its DEBUT on that line. One instruction per line, the
+// bodies of DEBUT, TANTQUE, SI, SINON and POUR one step right of their
+// words, each closing word back on a line of its own. Before every
+// instruction or declaration the statement indentation is set, so that a
+// long one broken over several lines goes on at its own level.
 #include "indent/layout_parser.h"
 
 #include "lexer/pass_window.h"
-#include "lexer/scanner.h"
-#include "parser/nesting.h"
 #include "parser/syntax_error.h"
 
 namespace indent {
 
-using namespace lexer;
-
-void LayoutParser::expect(TokenClass syn, int error) {
-    if (!at(syn)) fail(error);
-    accept();
-}
+using parser::LayoutPoint;
 
 void LayoutParser::fail(int error) { parser::failSyntax(scanner_.files(), scanner_.tokenStartColumn(), error); }
 
-LayoutParser::Nesting::Nesting(LayoutParser& parser) : depth_(parser.depth_) {
-    if (depth_ >= parser::kMaxNesting) {
-        IndentScanner& scanner = parser.scanner_;
-        parser::failNesting(scanner.files(), scanner.tokenStartColumn());
-    }
-    ++depth_;
-}
+void LayoutParser::nestingTooDeep() { parser::failNesting(scanner_.files(), scanner_.tokenStartColumn()); }
 
-// <Algo Q> ::= [ ~SOIT/SOIENT~ <Ps> ] DEBUT  <Lis>  FIN [;]
-//              { ~<Act> / <Fonct>~ [;] }*
-void LayoutParser::parseProgram() {
-    fileTypeFlag_ = false;
-    if (at(TK_SOIT)) declarations();
-    layout_.outdentIfAboveStep();
-    layout_.newLine();
-    body();
-    for (;;) {
-        if (at(TK_POINTVIRGULE)) accept();
-        if (!at(TK_ACTION) && !at(TK_FONCTION)) break;
+void LayoutParser::layout(LayoutPoint point) {
+    switch (point) {
+    case LayoutPoint::DeclarationsStart:
+    case LayoutPoint::DeclarationEnded:
+    case LayoutPoint::ModuleNext:
         layout_.newLine();
-        module();
-    }
-    if (!at(TK_FINSOURCE)) fail(14);
-}
-
-// DEBUT  <Lis>  FIN, the instructions one step right of DEBUT.
-void LayoutParser::body() {
-    expect(TK_DEBUT, 12);
-    layout_.indent();
-    layout_.newLine();
-    instructionList();
-    layout_.outdent();
-    layout_.newLine();
-    expect(TK_FIN, 10);
-}
-
-// <Act> ::= ACTION Idf [ ( Idf {,Idf}* ) ] [;]
-//           [ ~SOIT/SOIENT~ <Ps> ]  DEBUT  <Lis>  FIN
-// <Fonct> ::= FONCTION Idf ( Idf {,Idf}*  ) : <Typ>
-//             [ ~SOIT/SOIENT~ <Ps> ]  DEBUT  <Lis>  FIN
-void LayoutParser::module() {
-    accept();
-    moduleHeading(scanner_.previous().syn == TK_ACTION);
-    if (at(TK_POINTVIRGULE)) accept();
-    if (at(TK_SOIT)) {
-        declarations();
+        return;
+    case LayoutPoint::DeclarationsOpened:
+        layout_.indent();
+        layout_.newLine();
+        layout_.markStatement();
+        return;
+    case LayoutPoint::DeclarationNext:
+    case LayoutPoint::InstructionsStart:
+        layout_.markStatement();
+        return;
+    case LayoutPoint::DeclarationsEnded:
         layout_.outdentIfAboveStep();
         layout_.newLine();
+        return;
+    case LayoutPoint::ModuleNamed:
+        // The name shows in the pass window as soon as it is accepted.
+        lexer::showModuleName(scanner_.previous().sem);
+        return;
+    case LayoutPoint::BlockOpened:
+        layout_.indent();
+        layout_.newLine();
+        return;
+    case LayoutPoint::BlockClosed:
+        layout_.outdent();
+        layout_.newLine();
+        return;
+    case LayoutPoint::InstructionNext:
+        layout_.newLine();
+        layout_.markStatement();
+        return;
     }
-    body();
-}
-
-// The name, shown in the pass window as soon as it is accepted, then the
-// parameters (and a function's result type).
-void LayoutParser::moduleHeading(bool isAction) {
-    expect(TK_IDF, 7);
-    showModuleName(scanner_.previous().sem);
-    if (isAction && !at(TK_PAROUV)) return;
-    expect(TK_PAROUV, 1);
-    identifierList();
-    expect(TK_PARFERM, 3);
-    if (isAction) return;
-    expect(TK_DEUXPOINTS, 9);
-    type();
 }
 
 }  // namespace indent

@@ -1,11 +1,12 @@
-// The nesting limit of the tracing parser.
+// The nesting limit of the parsers of Q.
 //
-// The parser recurses once per level of nesting in the source (parentheses,
+// A parser recurses once per level of nesting in the source (parentheses,
 // NON, arguments of calls and predefined functions, instructions inside SI,
 // TANTQUE and POUR), and the source's length is not bounded, so a program
 // could nest deeper than any stack. Every recursive procedure holds a
-// NestingGuard; past kMaxNesting levels the pass stops with a syntax error
-// block of its own, outside the numbered messages.
+// guard (the grammar walk's own, or a NestingGuard in the compiler's
+// parser); past kMaxNesting levels the pass stops with a syntax error block
+// of its own, outside the numbered messages.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,4 @@
-// The tracing parser's token handling and trace lines, the program rule and
-// the modules.
+// The tracing parser's token handling and trace lines.
 //
 // The trace's fixed texts are UTF-8 already and are written as they are;
 // only the source lines, echoed by the scanner, go through the encoder.
@@ -17,25 +16,16 @@ namespace {
 constexpr std::string_view kUnitPrefix = "Unité : ";
 }
 
-void TracingParser::readFirstToken() {
-    accept();  // the first token is listed like every accepted one
-}
-
 void TracingParser::accept() {
     scanner_.nextToken(true);
     writeUnit();
 }
 
-void TracingParser::expect(TokenClass syn, int error) {
-    if (!at(syn)) fail(error);
-    accept();
-}
+void TracingParser::fail(int error) { syntaxError(scanner_, error); }
 
-void TracingParser::fail(int error) {
-    syntaxError(scanner_, error);
-}
+void TracingParser::nestingTooDeep() { failNesting(scanner_.files(), scanner_.tokenStartColumn()); }
 
-void TracingParser::writeRule(Rule rule) {
+void TracingParser::rule(Rule rule) {
     trace_.writeRaw(ruleText(rule));
     trace_.writeRaw("\n");
 }
@@ -49,53 +39,6 @@ void TracingParser::writeUnit() {
     (void)ec;  // a class number always fits in three digits
     *last = '\n';
     trace_.writeRaw(std::string_view(line, static_cast<std::size_t>(last + 1 - line)));
-}
-
-// <Algo Q> ::= [ ~SOIT/SOIENT~ <Ps> ] DEBUT  <Lis>  FIN [;]
-//              { ~<Act> / <Fonct>~ [;] }*
-void TracingParser::parseProgram() {
-    writeRule(Rule::Program);
-    fileTypeFlag_ = false;
-    if (at(TK_SOIT)) declarations();
-    expect(TK_DEBUT, 12);
-    instructionList();
-    expect(TK_FIN, 10);
-    for (;;) {
-        if (at(TK_POINTVIRGULE)) accept();
-        if (!at(TK_ACTION) && !at(TK_FONCTION)) break;
-        module();
-    }
-    if (!at(TK_FINSOURCE)) fail(14);
-}
-
-// <Act> ::= ACTION Idf [ ( Idf {,Idf}* ) ] [;]
-//           [ ~SOIT/SOIENT~ <Ps> ]  DEBUT  <Lis>  FIN
-// <Fonct> ::= FONCTION Idf ( Idf {,Idf}*  ) : <Typ>
-//             [ ~SOIT/SOIENT~ <Ps> ]  DEBUT  <Lis>  FIN
-void TracingParser::module() {
-    accept();
-    const bool isAction = scanner_.previous().syn == TK_ACTION;
-    expect(TK_IDF, 7);
-    if (isAction) {
-        writeRule(Rule::Action);
-        if (at(TK_PAROUV)) {
-            expect(TK_PAROUV, 1);
-            identifierList();
-            expect(TK_PARFERM, 3);
-        }
-    } else {
-        writeRule(Rule::Function);
-        expect(TK_PAROUV, 1);
-        identifierList();
-        expect(TK_PARFERM, 3);
-        expect(TK_DEUXPOINTS, 9);
-        type();
-    }
-    if (at(TK_POINTVIRGULE)) accept();
-    if (at(TK_SOIT)) declarations();
-    expect(TK_DEBUT, 12);
-    instructionList();
-    expect(TK_FIN, 10);
 }
 
 }  // namespace parser

@@ -4,8 +4,7 @@
 // before its first term only. Every way back into an expression (a
 // parenthesis, NON, the arguments of a call or of a predefined function)
 // goes through factor or predefinedFunction, which hold the nesting guard.
-#include "parser/nesting.h"
-#include "parser/tracing_parser.h"
+#include "parser/grammar.h"
 
 namespace parser {
 
@@ -36,8 +35,8 @@ bool startsTerm(std::uint8_t syn) {
 }  // namespace
 
 // <Exp> ::= <Exps>[ ~< / <= / > / >= / = / <>~ <Exps>]
-void TracingParser::expression() {
-    writeRule(Rule::Expression);
+void Grammar::expression() {
+    act_.rule(Rule::Expression);
     simpleExpression();
     if (at(TK_OPREL)) {
         accept();
@@ -46,7 +45,7 @@ void TracingParser::expression() {
 }
 
 // <Exp> {, <Exp> }*  (no rule text)
-void TracingParser::expressionList() {
+void Grammar::expressionList() {
     expression();
     while (at(TK_VIRGULE)) {
         accept();
@@ -55,10 +54,10 @@ void TracingParser::expressionList() {
 }
 
 // <Exps> ::= [~+/-~] <Terme> { ~+/-/OU~ <Terme> }*  / <Terme> { ~+/-/OU~ <Terme> }*
-void TracingParser::simpleExpression() {
-    writeRule(Rule::SimpleExpression);
-    if (!startsTerm(scanner_.token().syn)) {
-        if (!at(TK_OPADD)) fail(11);
+void Grammar::simpleExpression() {
+    act_.rule(Rule::SimpleExpression);
+    if (!startsTerm(token_.syn)) {
+        if (!at(TK_OPADD)) act_.fail(11);
         accept();  // the leading sign
     }
     term();
@@ -69,8 +68,8 @@ void TracingParser::simpleExpression() {
 }
 
 // <Terme> ::= <Facteur>{ ~*/Et//~ <Facteur>}*
-void TracingParser::term() {
-    writeRule(Rule::Term);
+void Grammar::term() {
+    act_.rule(Rule::Term);
     factor();
     while (at(TK_OPMUL)) {
         accept();
@@ -81,44 +80,44 @@ void TracingParser::term() {
 // <Facteur> ::= Idf / Idf ( <Exp> { , <Exp> }* ) / Constante numérique
 //             / Constante chaine de caractères / ( <Exp> ) / NON <Facteur>
 //             / Constante logique / Fonction prédéfinie / NIL
-void TracingParser::factor() {
-    NestingGuard level(depth_, scanner_);
-    switch (scanner_.token().syn) {
+void Grammar::factor() {
+    Nesting level(*this);
+    switch (token_.syn) {
     case TK_IDF:
         identifierFactor();
         return;
     case TK_CSTENUM:
-        writeRule(Rule::FactorNumber);
+        act_.rule(Rule::FactorNumber);
         accept();
         return;
     case TK_CSTECHAINE:
-        writeRule(Rule::FactorString);
+        act_.rule(Rule::FactorString);
         accept();
         return;
     case TK_PAROUV:
-        writeRule(Rule::FactorParenthesis);
+        act_.rule(Rule::FactorParenthesis);
         accept();
         expression();
         expect(TK_PARFERM, 3);
         return;
     case TK_NON:
-        writeRule(Rule::FactorNon);
+        act_.rule(Rule::FactorNon);
         accept();
         factor();
         return;
     case TK_CSTELOG:
-        writeRule(Rule::FactorLogical);
+        act_.rule(Rule::FactorLogical);
         accept();
         return;
     case TK_FONC_EXP:
     case TK_FONC_IDF:
     case TK_ELEMENT:
     case TK_FONC_EXP2:
-        writeRule(Rule::FactorPredefined);
+        act_.rule(Rule::FactorPredefined);
         predefinedFunction();
         return;
     case TK_NIL:
-        writeRule(Rule::FactorNil);
+        act_.rule(Rule::FactorNil);
         accept();
         return;
     default:
@@ -128,13 +127,13 @@ void TracingParser::factor() {
 
 // <Facteur> ::= Idf ( <Exp> { , <Exp> }* )  /  Idf
 // The rule is known only once the token after the identifier is seen.
-void TracingParser::identifierFactor() {
+void Grammar::identifierFactor() {
     accept();
     if (!at(TK_PAROUV)) {
-        writeRule(Rule::FactorIdf);
+        act_.rule(Rule::FactorIdf);
         return;
     }
-    writeRule(Rule::FactorCall);
+    act_.rule(Rule::FactorCall);
     accept();
     expressionList();
     expect(TK_PARFERM, 3);
@@ -143,9 +142,9 @@ void TracingParser::identifierFactor() {
 // Fonction prédéfinie ::= FONC_IDF ( Idf ) / ELEMENT ( <Fonction prédéfinie> [ <Exp> {, <Exp>}* ] )
 //                       / FONC_EXP2 ( <Exp> , <Exp> ) / FONC_EXP ( <Exp> ) / Idf
 // (no rule text; an identifier stands here for the object of ELEMENT)
-void TracingParser::predefinedFunction() {
-    NestingGuard level(depth_, scanner_);
-    switch (scanner_.token().syn) {
+void Grammar::predefinedFunction() {
+    Nesting level(*this);
+    switch (token_.syn) {
     case TK_FONC_IDF:
         accept();
         expect(TK_PAROUV, 1);

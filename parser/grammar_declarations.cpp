@@ -4,28 +4,33 @@
 // optional ENTETE part and its BUFFER names: the type sets the file-type
 // flag and the declaration consumes it, so the rule of a file type stays
 // one procedure as the trace shows it.
-#include "parser/tracing_parser.h"
+#include "parser/grammar.h"
 
 namespace parser {
 
 using namespace lexer;
 
 // <Ps> ::= <S>;{ [~SOIT/SOIENT~] <S>;}*
-void TracingParser::declarations() {
-    writeRule(Rule::Declarations);
-    if (!at(TK_SOIT)) fail(12);
+void Grammar::declarations() {
+    act_.rule(Rule::Declarations);
+    act_.layout(LayoutPoint::DeclarationsStart);
+    if (!at(TK_SOIT)) act_.fail(12);
     accept();
+    act_.layout(LayoutPoint::DeclarationsOpened);
     declaration();
     expect(TK_POINTVIRGULE, 15);
+    act_.layout(LayoutPoint::DeclarationEnded);
     while (at(TK_SOIT) || at(TK_IDF)) {
+        act_.layout(LayoutPoint::DeclarationNext);
         if (at(TK_SOIT)) accept();
         declaration();
         expect(TK_POINTVIRGULE, 15);
+        act_.layout(LayoutPoint::DeclarationEnded);
     }
 }
 
 // Idf {,Idf}*  (no rule text)
-void TracingParser::identifierList() {
+void Grammar::identifierList() {
     expect(TK_IDF, 16);
     while (at(TK_VIRGULE)) {
         accept();
@@ -34,10 +39,10 @@ void TracingParser::identifierList() {
 }
 
 // <S> ::= Idf {,Idf}*  ~UN / UNE / : / DES~  ~ <Typ> /  ACTION / FONCTION(Typ) ~
-void TracingParser::declaration() {
-    writeRule(Rule::Declaration);
+void Grammar::declaration() {
+    act_.rule(Rule::Declaration);
     identifierList();
-    if (!at(TK_DEUXPOINTS) && !at(TK_ARTICLE)) fail(9);
+    if (!at(TK_DEUXPOINTS) && !at(TK_ARTICLE)) act_.fail(9);
     accept();
     if (at(TK_ACTION)) {  // the announcement of an action
         accept();
@@ -56,7 +61,7 @@ void TracingParser::declaration() {
 
 // [ENTETE ( Types {, Types }*)] BUFFER Idf {,Idf}*  (no rule text: part of
 // the file type's rule)
-void TracingParser::fileBufferPart() {
+void Grammar::fileBufferPart() {
     if (at(TK_FONC_EXP2)) {  // the word ENTETE
         accept();
         expect(TK_PAROUV, 12);
@@ -69,7 +74,7 @@ void TracingParser::fileBufferPart() {
 }
 
 // Types {, Types }*  (no rule text)
-void TracingParser::typeNameList() {
+void Grammar::typeNameList() {
     expect(TK_TYPE, 19);
     while (at(TK_VIRGULE)) {
         accept();
@@ -79,7 +84,7 @@ void TracingParser::typeNameList() {
 
 // ~ Types / VECTEUR(Cste) [DE Types] ~  (no rule text: a field of a file or
 // structure type)
-void TracingParser::field() {
+void Grammar::field() {
     if (at(TK_TYPE)) {
         expect(TK_TYPE, 19);
         return;
@@ -95,7 +100,7 @@ void TracingParser::field() {
 }
 
 // Field {, Field }* )  (no rule text)
-void TracingParser::fieldList() {
+void Grammar::fieldList() {
     field();
     while (at(TK_VIRGULE)) {
         accept();
@@ -106,10 +111,10 @@ void TracingParser::fieldList() {
 
 // <Typ> ::= ~ENTIER/BOOLEEN/CAR/CHAINE~ / FICHIER ... / [STRUCTURE ]( ... )
 //           / [POINTEUR VERS ...] LISTE ... / VECTEUR ...
-void TracingParser::type() {
-    switch (scanner_.token().syn) {
+void Grammar::type() {
+    switch (token_.syn) {
     case TK_TYPE:
-        writeRule(Rule::SimpleType);
+        act_.rule(Rule::SimpleType);
         accept();
         return;
     case TK_FICHIER:
@@ -125,7 +130,7 @@ void TracingParser::type() {
         listType();
         return;
     default:
-        fail(12);
+        act_.fail(12);
     }
 }
 
@@ -133,8 +138,8 @@ void TracingParser::type() {
 //           ~ Types / VECTEUR(Cste) DE Types /
 //             <Structsimple> / <Structcomplexe> ~
 //           BUFFER Idf {,Idf}* [ENTETE ( Types {, Types }*)]
-void TracingParser::fileType() {
-    writeRule(Rule::FileType);
+void Grammar::fileType() {
+    act_.rule(Rule::FileType);
     fileTypeFlag_ = true;
     accept();
     expect(TK_DE, 22);
@@ -142,7 +147,7 @@ void TracingParser::fileType() {
 }
 
 // The element type after FICHIER DE (no rule text).
-void TracingParser::fileElementType() {
+void Grammar::fileElementType() {
     if (at(TK_TYPE)) {
         accept();
         return;
@@ -165,8 +170,8 @@ void TracingParser::fileElementType() {
 
 // <Typ> ::= [STRUCTURE ]( ~ Types / VECTEUR(cste) DE Types ~
 //           {, ~ Types / VECTEUR (Cste) DE Types ~  }*)
-void TracingParser::structureType() {
-    writeRule(Rule::StructureType);
+void Grammar::structureType() {
+    act_.rule(Rule::StructureType);
     if (at(TK_STRUCTURE)) accept();
     expect(TK_PAROUV, kNoMessage);
     fieldList();
@@ -177,8 +182,8 @@ void TracingParser::structureType() {
 // <Structsimple> ::= [STRUCTURE ]( Types {, Types }*)
 // <Types> ::= ~ENTIER / BOOLEEN / CAR / CHAINE~
 // (also the vectors: VECTEUR ( Cste {, Cste}* ) [ DE ... ])
-void TracingParser::listType() {
-    writeRule(Rule::ListType);
+void Grammar::listType() {
+    act_.rule(Rule::ListType);
     bool pointer = false;
     if (at(TK_POINTEUR)) {
         accept();
@@ -187,7 +192,7 @@ void TracingParser::listType() {
         pointer = true;
     }
     if (at(TK_VECTEUR)) {
-        if (pointer) fail(12);  // a pointer to a vector is refused
+        if (pointer) act_.fail(12);  // a pointer to a vector is refused
         accept();
         expect(TK_PAROUV, 1);
         expect(TK_CSTENUM, 2);
@@ -206,7 +211,7 @@ void TracingParser::listType() {
 }
 
 // ~Types / <Structsimple>~  (no rule text: the elements of a list or vector)
-void TracingParser::listElementType() {
+void Grammar::listElementType() {
     if (at(TK_TYPE)) {
         accept();
         return;

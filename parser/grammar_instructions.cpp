@@ -1,43 +1,38 @@
-// Instructions, laid out: one instruction per line, and the bodies of
-// TANTQUE, SI, SINON and POUR one step right of their words, each closing
-// word back on a line of its own.
+// Instructions of Q.
 //
-// Each instruction form is selected by its first token. Before every
-// instruction the statement indentation is set, so that a long instruction
-// broken over several lines goes on at its own level.
-#include "indent/layout_parser.h"
+// Each instruction form is selected by its first token. Where the rule text
+// is written differs between forms (before the first word is accepted for
+// LIRE, ECRIRE, POUR, OUVRIR and the assignment, after it for the others):
+// the trace keeps that order, so each procedure states it.
+#include "parser/grammar.h"
 
-namespace indent {
+namespace parser {
 
 using namespace lexer;
 
-// <Lis> ::= <Is> { ; <Is> }*  (the semicolon ends its line)
-void LayoutParser::instructionList() {
-    layout_.markStatement();
+// <Lis> ::= <Is> { ; <Is> }*  (no rule text)
+void Grammar::instructionList() {
+    act_.layout(LayoutPoint::InstructionsStart);
     instruction();
     while (at(TK_POINTVIRGULE)) {
         accept();
-        layout_.newLine();
-        layout_.markStatement();
+        act_.layout(LayoutPoint::InstructionNext);
         instruction();
     }
 }
 
-// The body of a loop or a branch, one step right, and the line of the word
-// that closes it.
-void LayoutParser::indentedInstructionList() {
-    layout_.indent();
-    layout_.newLine();
+// The body of a loop or a branch, and the word that closes it next.
+void Grammar::blockOfInstructions() {
+    act_.layout(LayoutPoint::BlockOpened);
     instructionList();
-    layout_.outdent();
-    layout_.newLine();
+    act_.layout(LayoutPoint::BlockClosed);
 }
 
 // An instruction is empty at the end of the source and before a word that
 // closes a list or a semicolon.
-bool LayoutParser::instructionIsEmpty() const {
-    if (scanner_.atEndMarker()) return true;
-    switch (scanner_.token().syn) {
+bool Grammar::instructionIsEmpty() const {
+    if (act_.atEndMarker()) return true;
+    switch (token_.syn) {
     case TK_FINTANTQUE:
     case TK_SINON:
     case TK_FSI:
@@ -52,10 +47,10 @@ bool LayoutParser::instructionIsEmpty() const {
 
 // <Is> ::= TANTQUE ... / SI ... / POUR ... / APPEL ... / LIRE ... / ECRIRE ...
 //          / a predefined operation / Idf := <Exp> / (empty)
-void LayoutParser::instruction() {
+void Grammar::instruction() {
     Nesting level(*this);
     if (instructionIsEmpty()) return;
-    switch (scanner_.token().syn) {
+    switch (token_.syn) {
     case TK_TANTQUE: whileInstruction(); break;
     case TK_SI: ifInstruction(); break;
     case TK_PROC_EXP: procExpInstruction(); break;
@@ -75,46 +70,46 @@ void LayoutParser::instruction() {
 }
 
 // <Is> ::= TANTQUE <Exp>  [ : ]   <Lis> FINTANTQUE
-void LayoutParser::whileInstruction() {
+void Grammar::whileInstruction() {
     accept();
+    act_.rule(Rule::Tantque);
     expression();
     if (at(TK_DEUXPOINTS)) accept();
-    indentedInstructionList();
+    blockOfInstructions();
     expect(TK_FINTANTQUE, 4);
 }
 
 // <Is> ::= SI <Exp> [:]  <Lis> [SINON  <Lis>] FSI
-void LayoutParser::ifInstruction() {
+void Grammar::ifInstruction() {
     accept();
+    act_.rule(Rule::Si);
     expression();
     if (at(TK_DEUXPOINTS)) accept();
-    layout_.indent();
-    layout_.newLine();
+    act_.layout(LayoutPoint::BlockOpened);
     instructionList();
     if (at(TK_SINON)) {
-        layout_.outdent();
-        layout_.newLine();
+        act_.layout(LayoutPoint::BlockClosed);
         accept();
-        layout_.indent();
-        layout_.newLine();
+        act_.layout(LayoutPoint::BlockOpened);
         instructionList();
     }
-    layout_.outdent();
-    layout_.newLine();
+    act_.layout(LayoutPoint::BlockClosed);
     expect(TK_FSI, 5);
 }
 
 // <Is> ::= f ( <Exp> )
 //          f dans { LIBERER, ALLOUER, FERMER}
-void LayoutParser::procExpInstruction() {
+void Grammar::procExpInstruction() {
     accept();
+    act_.rule(Rule::ProcExp);
     expect(TK_PAROUV, 1);
     expression();
     expect(TK_PARFERM, 3);
 }
 
 // <Is> ::= Lire  ( Idf {, Idf }*   )
-void LayoutParser::readInstruction() {
+void Grammar::readInstruction() {
+    act_.rule(Rule::Lire);
     accept();
     expect(TK_PAROUV, 1);
     expect(TK_IDF, 7);
@@ -126,7 +121,8 @@ void LayoutParser::readInstruction() {
 }
 
 // <Is> ::= Ecrire ( Exp/Cstechaine  {, Exp/Cstechaine }* )
-void LayoutParser::writeInstruction() {
+void Grammar::writeInstruction() {
+    act_.rule(Rule::Ecrire);
     accept();
     expect(TK_PAROUV, 1);
     expressionList();
@@ -134,8 +130,9 @@ void LayoutParser::writeInstruction() {
 }
 
 // <Is> ::= CREER_MCAR(Idf, [Chaine])
-void LayoutParser::createCharMachine() {
+void Grammar::createCharMachine() {
     accept();
+    act_.rule(Rule::CreerMcar);
     expect(TK_PAROUV, 1);
     expect(TK_IDF, 7);
     expect(TK_VIRGULE, 6);
@@ -146,8 +143,9 @@ void LayoutParser::createCharMachine() {
 }
 
 // <Is> ::= AFF_ELEMENT ( <Exp> [ <Exp> { , <Exp>  }* ] ,<Exp> )
-void LayoutParser::setElementInstruction() {
+void Grammar::setElementInstruction() {
     accept();
+    act_.rule(Rule::AffElement);
     expect(TK_PAROUV, 1);
     expression();
     expect(TK_CROCHOUV, 17);
@@ -160,8 +158,9 @@ void LayoutParser::setElementInstruction() {
 
 // <Is> ::= CREER_LISTE  ( Idf , [[  ~Exp/[[Exp {, Exp}*]] ~
 //          {, ~Exp/[[Exp {, Exp}*]] ~}*  ]] )
-void LayoutParser::initInstruction() {
+void Grammar::initInstruction() {
     accept();
+    act_.rule(Rule::Init);
     expect(TK_PAROUV, 1);
     expect(TK_IDF, 7);
     expect(TK_VIRGULE, 6);
@@ -175,8 +174,8 @@ void LayoutParser::initInstruction() {
     expect(TK_PARFERM, 3);
 }
 
-// ~Exp/[[Exp {, Exp}*]] ~  (one value of an initialisation)
-void LayoutParser::initItem() {
+// ~Exp/[[Exp {, Exp}*]] ~  (no rule text: one value of an initialisation)
+void Grammar::initItem() {
     if (!at(TK_CROCHOUV)) {
         expression();
         return;
@@ -186,8 +185,9 @@ void LayoutParser::initItem() {
     expect(TK_CROCHFERM, 18);
 }
 
-// <IS> ::= POUR Idf := <Exp>,<Exp> [, <Exp>][:] <Lis> FINPOUR
-void LayoutParser::forInstruction() {
+// <IS> ::= POUR Idf := <Exp>,<Exp> [, <Exp>][:] <Lis> FINPOUR  /
+void Grammar::forInstruction() {
+    act_.rule(Rule::Pour);
     accept();
     expect(TK_IDF, 7);
     expect(TK_AFFECT, 8);
@@ -199,14 +199,15 @@ void LayoutParser::forInstruction() {
         expression();
     }
     if (at(TK_DEUXPOINTS)) accept();
-    indentedInstructionList();
+    blockOfInstructions();
     expect(TK_FPOUR, 10);
 }
 
 // <Is> ::= f  ( <Exp>  , <Exp> )
 //          f dans {AFF_ADR, AFF_VAL}
-void LayoutParser::procExp2Instruction() {
+void Grammar::procExp2Instruction() {
     accept();
+    act_.rule(Rule::ProcExp2);
     expect(TK_PAROUV, 1);
     expression();
     expect(TK_VIRGULE, 6);
@@ -215,8 +216,9 @@ void LayoutParser::procExp2Instruction() {
 }
 
 // <Is> ::= APPEL idf [(Exp {,<Exp>}*]
-void LayoutParser::callInstruction() {
+void Grammar::callInstruction() {
     accept();
+    act_.rule(Rule::Appel);
     expect(TK_IDF, 7);
     if (at(TK_PAROUV)) {
         accept();
@@ -227,8 +229,9 @@ void LayoutParser::callInstruction() {
 
 // <Is> ::= f ( Idf, Idf )
 //          f dans {LIRECAR, LIRENOMBRE, LIRESEQ, ECRIRESEQ, RAJOUTER }
-void LayoutParser::procIdfIdfInstruction() {
+void Grammar::procIdfIdfInstruction() {
     accept();
+    act_.rule(Rule::ProcIdfIdf);
     expect(TK_PAROUV, 1);
     expect(TK_IDF, 7);
     expect(TK_VIRGULE, 6);
@@ -239,21 +242,22 @@ void LayoutParser::procIdfIdfInstruction() {
 // <Is> ::= f (Idf, <Exp>, <Exp>)
 //          f dans {AFF_STRUCT, AFF_ENTETE, LIREDIR, ECRIREDIR}
 // (the first argument is accepted as any expression)
-void LayoutParser::procExp3Instruction() {
+void Grammar::procExp3Instruction() {
     accept();
-    expect(TK_PAROUV, 1);
-    expression();
-    expect(TK_VIRGULE, 6);
-    expression();
-    expect(TK_VIRGULE, 6);
-    expression();
-    expect(TK_PARFERM, 3);
+    act_.rule(Rule::ProcExp3);
+    threeExpressionArguments();
 }
 
 // <Is> ::= OUVRIR ( Idf, Chaine, Chaine )
 // (the three arguments are accepted as any expressions)
-void LayoutParser::openInstruction() {
+void Grammar::openInstruction() {
+    act_.rule(Rule::Ouvrir);
     accept();
+    threeExpressionArguments();
+}
+
+// ( <Exp> , <Exp> , <Exp> )
+void Grammar::threeExpressionArguments() {
     expect(TK_PAROUV, 1);
     expression();
     expect(TK_VIRGULE, 6);
@@ -264,10 +268,11 @@ void LayoutParser::openInstruction() {
 }
 
 // <Is> ::= Idf  := <Exp>
-void LayoutParser::assignment() {
+void Grammar::assignment() {
+    act_.rule(Rule::Assignment);
     expect(TK_IDF, kNoMessage);
     expect(TK_AFFECT, 8);
     expression();
 }
 
-}  // namespace indent
+}  // namespace parser
