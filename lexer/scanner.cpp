@@ -64,18 +64,32 @@ void Scanner::advance() {
 }
 
 void Scanner::readLine() {
+    if (transcriber_ != nullptr) transcriber_->lineEnds();
     lineNumber_ = static_cast<std::int16_t>(lineNumber_ + 1);
     showLineNumber(lineNumber_);
     stopIfRequested(files_);
     line_ = files_.source.readLine();
-    if (line_.size() > kMaxLineBuffer) line_.resize(kMaxLineBuffer);
+    const bool overBuffer = line_.size() > kMaxLineBuffer;
+    if (overBuffer) line_.resize(kMaxLineBuffer);
     files_.fcompil.listLine(lineNumber_, line_);
-    for (char& c : line_)
-        if (c == '\t') c = ' ';
-    line_ += files_.source.atEnd() ? " $" : " ";
-    if (line_.size() > kMaxLineBuffer) line_.resize(kMaxLineBuffer);
     linesRead_ = static_cast<std::int16_t>(linesRead_ + 1);
     column_ = 1;
+    if (transcriber_ != nullptr) {
+        // The written text gives every line back whole: a line longer than
+        // the buffer is refused rather than cut, one that fits keeps its
+        // end blank.
+        if (overBuffer) lexicalError(kLineTooLong);
+        if (const int unwritable = transcriber_->unwritableColumn(linesRead_); unwritable != 0) {
+            column_ = static_cast<std::int16_t>(unwritable);
+            lexicalError(kInvalidCharacter);
+        }
+    }
+    for (char& c : line_)
+        if (c == '\t') c = ' ';
+    const bool last = files_.source.atEnd();
+    line_ += last ? " $" : " ";
+    if (transcriber_ == nullptr && line_.size() > kMaxLineBuffer) line_.resize(kMaxLineBuffer);
+    endMarkerColumn_ = static_cast<std::int16_t>(last ? line_.size() : 0);
     current_ = line_[0];
     class_ = charClass(current_);
     if (listing_ && files_.passListing != nullptr) {
@@ -83,7 +97,7 @@ void Scanner::readLine() {
         files_.passListing->writeLine(line_);
         files_.passListing->writeLine();
     }
-    if (line_.size() > kMaxAcceptedLine) lexicalError(kLineTooLong);
+    if (transcriber_ == nullptr && line_.size() > kMaxAcceptedLine) lexicalError(kLineTooLong);
     lineLength_ = static_cast<std::int16_t>(line_.size());
 }
 
@@ -94,6 +108,7 @@ void Scanner::skipBlanks() {
 void Scanner::nextToken(bool listing) {
     listing_ = listing;
     previous_ = token_;
+    if (transcriber_ != nullptr) transcriber_->tokenStarts();
     while (!scanToken()) {
     }
 }
@@ -110,6 +125,7 @@ bool Scanner::scanToken() {
         case CC_DELIMITER:
             text_ += current_;
             token_.syn = delimiterClass(current_);
+            recognised();
             advance();
             break;
         case CC_SLASH:
@@ -121,11 +137,27 @@ bool Scanner::scanToken() {
         case CC_QUOTE: scanString(); break;
         case CC_CARET: scanOperator(TK_NON, "=", TK_OPREL); break;
         default:
-            if (current_ != kEndMarker) lexicalError(kInvalidCharacter);
-            token_.syn = TK_FINSOURCE;  // the text keeps its previous value
+            endOfSource();  // the text keeps its previous value
             return true;
     }
     token_.sem = text_;
+    return true;
+}
+
+// The end marker; any other character of class 10 is invalid.
+void Scanner::endOfSource() {
+    if (current_ != kEndMarker) lexicalError(kInvalidCharacter);
+    if (transcriber_ != nullptr && column_ != endMarkerColumn_ && !onlyBlanksFollow()) lexicalError(kInvalidCharacter);
+    token_.syn = TK_FINSOURCE;
+}
+
+// Past a written '$' the scanner never reads again, so the rest of the
+// source may be looked at here.
+bool Scanner::onlyBlanksFollow() {
+    auto blank = [](std::string_view text) { return text.find_first_not_of(" \t$") == std::string_view::npos; };
+    if (!blank(std::string_view(line_).substr(static_cast<std::size_t>(column_)))) return false;
+    while (!files_.source.atEnd())
+        if (!blank(files_.source.readLine())) return false;
     return true;
 }
 
@@ -140,6 +172,7 @@ void Scanner::scanOperator(TokenClass single, std::string_view seconds, TokenCla
         token_.syn = pair;
         advance();
     }
+    recognised();
 }
 
 void stripLeadingZeros(std::string& digits) {
@@ -159,6 +192,7 @@ void Scanner::scanNumber() {
     if (count > kMaxNumberDigits) lexicalError(kNumberTooLong);
     stripLeadingZeros(text_);
     token_.syn = TK_CSTENUM;
+    recognised();
 }
 
 void Scanner::scanWord() {
@@ -170,40 +204,50 @@ void Scanner::scanWord() {
     }
     if (count > kMaxIdentifier) lexicalError(kIdentifierTooLong);
     std::optional<int> keyword = lookupKeyword(text_);
-    token_.sem = text_;
-    token_.syn = keyword ? kKeywords[*keyword].syn : TK_IDF;
+    token_.sem = transcriber_ != nullptr ? transcriber_->wordForm(text_, keyword.has_value()) : text_;
+    token_.syn = keyword ? kKeywords[static_cast<std::size_t>(*keyword)].syn : TK_IDF;
+    recognised();
 }
 
-// '{' and "/*" open comments (false: skipped); a lone '/' is the division.
+// '{' and "/*" open comments (false: skipped, or copied by the
+// transcriber); a lone '/' is the division. Runs of '*' may come before
+// the closing '/'.
 bool Scanner::scanSlashOrComment() {
     if (current_ == '{') return skipBraceComment();
     text_ += current_;
     advance();
     if (current_ != '*') {
         token_.syn = TK_OPMUL;
+        recognised();
         return true;
     }
-    advance();
+    if (transcriber_ != nullptr) {
+        transcriber_->commentOpens();
+        transcriber_->commentCharacter('/');
+    }
+    passCommentCharacter();
     for (;;) {
         if (current_ == kEndMarker) lexicalError(kEndInComment);
         if (current_ != '*') {
-            advance();
+            passCommentCharacter();
             continue;
         }
-        while (current_ == '*') advance();
+        while (current_ == '*') passCommentCharacter();
         if (current_ == '/') {
-            advance();
+            passCommentCharacter();
             return false;
         }
     }
 }
 
 bool Scanner::skipBraceComment() {
-    do {
-        advance();
-    } while (current_ != '}' && current_ != kEndMarker);
-    if (current_ == kEndMarker) lexicalError(kEndInComment);
-    advance();
+    if (transcriber_ != nullptr) transcriber_->commentOpens();
+    passCommentCharacter();  // {
+    while (current_ != '}') {
+        if (current_ == kEndMarker) lexicalError(kEndInComment);
+        passCommentCharacter();
+    }
+    passCommentCharacter();
     return false;
 }
 
@@ -223,7 +267,9 @@ void Scanner::scanString() {
         if (count <= kMaxTokenText) text_ += current_;
     }
     if (count > kMaxTokenText) lexicalError(kStringTooLong);
+    if (transcriber_ != nullptr) text_ = transcriber_->stringForm(text_);
     token_.syn = TK_CSTECHAINE;
+    recognised();
 }
 
 }  // namespace lexer

@@ -1,4 +1,4 @@
-// The scanner of Q, shared by every compiling pass.
+// The scanner of Q, shared by every compiling pass and the indenter.
 //
 // It reads the source line by line, lists each line in Fcompil.klq, shows
 // its number in the pass window, and cuts the text into tokens, one per
@@ -39,9 +39,39 @@ constexpr int kMaxAcceptedLine = 121;  // with its suffix
 constexpr int kMaxIdentifier = 19;
 constexpr int kMaxNumberDigits = 10;
 
+// What a scanner whose text is written back (the indenter's) does as it
+// scans: it writes each token in its arranged form once the next one is
+// recognised, copies comments instead of skipping them, and refuses what it
+// could not give back whole. The compiling passes scan without one.
+class Transcriber {
+public:
+    virtual ~Transcriber() = default;
+
+    // A call of nextToken begins.
+    virtual void tokenStarts() = 0;
+    // The scanner is about to read the next source line.
+    virtual void lineEnds() = 0;
+    // A token was recognised: the one before it may be written. For a
+    // one-character delimiter it comes before the scanner moves past it.
+    virtual void recognised() = 0;
+    // The text a word or a string constant is written back as.
+    virtual std::string wordForm(const std::string& upper, bool keyword) const = 0;
+    virtual std::string stringForm(const std::string& content) const = 0;
+    // A comment opens; then each of its characters, the delimiters included.
+    virtual void commentOpens() = 0;
+    virtual void commentCharacter(char c) = 0;
+    // The first column of the `lineIndex`-th line read (from 1) holding a
+    // character the written text could not give back, or 0.
+    virtual int unwritableColumn(int lineIndex) const = 0;
+};
+
 class Scanner {
 public:
-    explicit Scanner(PassFiles& files) : files_(files) {}
+    // With a transcriber, a '$' written before the end of the source, which
+    // would end it there, is an invalid character unless nothing but blanks
+    // follows: the text after it would be lost.
+    explicit Scanner(PassFiles& files, Transcriber* transcriber = nullptr)
+        : files_(files), transcriber_(transcriber) {}
 
     // Scans the next token; with `listing` set, each source line read is
     // echoed into the pass listing.
@@ -74,8 +104,19 @@ private:
     bool scanSlashOrComment();
     bool skipBraceComment();
     void scanString();
+    void endOfSource();
+    bool onlyBlanksFollow();
+    void recognised() {
+        if (transcriber_ != nullptr) transcriber_->recognised();
+    }
+    // In a comment: the current character goes to the transcriber, if any.
+    void passCommentCharacter() {
+        if (transcriber_ != nullptr) transcriber_->commentCharacter(current_);
+        advance();
+    }
 
     PassFiles& files_;
+    Transcriber* const transcriber_;
     Token token_;
     Token previous_;
     std::string text_;  // token text being built
@@ -87,6 +128,7 @@ private:
     std::int16_t tokenStart_ = 0;
     std::int16_t lineNumber_ = 0;
     std::int16_t linesRead_ = 0;
+    std::int16_t endMarkerColumn_ = 0;  // of the '$' appended to the last line, or 0
     bool listing_ = false;
 };
 
