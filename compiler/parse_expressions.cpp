@@ -7,26 +7,12 @@
 #include "compiler/operation_codes.h"
 #include "compiler/parser.h"
 #include "compiler/semantic_errors.h"
+#include "parser/forms.h"
 #include "parser/nesting.h"
 
 namespace compiler {
 
 using namespace lexer;
-
-namespace {
-
-bool startsTerm(TokenClass c) {
-    switch (c) {
-    case TK_IDF: case TK_CSTENUM: case TK_CSTECHAINE: case TK_FONC_IDF: case TK_PAROUV:
-    case TK_NON: case TK_CSTELOG: case TK_FONC_EXP: case TK_ELEMENT: case TK_FONC_EXP2:
-    case TK_NIL:
-        return true;
-    default:
-        return false;
-    }
-}
-
-}  // namespace
 
 // <Exp> ::= <Exps>[ ~< / <= / > / >= / = / <>~ <Exps>]
 ObjectRef Parser::expression() {
@@ -41,7 +27,7 @@ ObjectRef Parser::expression() {
 // <Exps> ::= [~+/-~] <Terme> { ~+/-/OU~ <Terme> }*
 ObjectRef Parser::simpleExpression() {
     ObjectRef value;
-    if (startsTerm(static_cast<TokenClass>(scanner_.token().syn))) {
+    if (parser::startsTerm(scanner_.token().syn)) {
         value = term();
     } else if (at(TK_OPADD)) {
         const std::string sign = text();

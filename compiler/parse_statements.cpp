@@ -9,6 +9,7 @@
 #include "compiler/operation_codes.h"
 #include "compiler/parser.h"
 #include "compiler/semantic_errors.h"
+#include "parser/forms.h"
 #include "parser/nesting.h"
 
 namespace compiler {
@@ -42,11 +43,8 @@ void Parser::statementList() {
 void Parser::statement() {
     parser::NestingGuard guard(nesting_, scanner_);
     state_.statementLine = scanner_.linesRead();
-    if (scanner_.atEndMarker()) return;
+    if (scanner_.atEndMarker() || parser::endsInstruction(scanner_.token().syn)) return;
     switch (scanner_.token().syn) {
-    case TK_FINTANTQUE: case TK_SINON: case TK_FSI: case TK_FIN: case TK_FPOUR:
-    case TK_POINTVIRGULE:
-        return;
     case TK_TANTQUE: whileStatement(); return;
     case TK_SI: ifStatement(); return;
     case TK_POUR: forStatement(); return;

@@ -4,35 +4,12 @@
 // before its first term only. Every way back into an expression (a
 // parenthesis, NON, the arguments of a call or of a predefined function)
 // goes through factor or predefinedFunction, which hold the nesting guard.
+#include "parser/forms.h"
 #include "parser/grammar.h"
 
 namespace parser {
 
 using namespace lexer;
-
-namespace {
-
-// The classes that can start a term.
-bool startsTerm(std::uint8_t syn) {
-    switch (syn) {
-    case TK_IDF:
-    case TK_CSTENUM:
-    case TK_CSTECHAINE:
-    case TK_FONC_IDF:
-    case TK_PAROUV:
-    case TK_NON:
-    case TK_CSTELOG:
-    case TK_FONC_EXP:
-    case TK_ELEMENT:
-    case TK_FONC_EXP2:
-    case TK_NIL:
-        return true;
-    default:
-        return false;
-    }
-}
-
-}  // namespace
 
 // <Exp> ::= <Exps>[ ~< / <= / > / >= / = / <>~ <Exps>]
 void Grammar::expression() {

@@ -4,6 +4,7 @@
 // is written differs between forms (before the first word is accepted for
 // LIRE, ECRIRE, POUR, OUVRIR and the assignment, after it for the others):
 // the trace keeps that order, so each procedure states it.
+#include "parser/forms.h"
 #include "parser/grammar.h"
 
 namespace parser {
@@ -30,20 +31,7 @@ void Grammar::blockOfInstructions() {
 
 // An instruction is empty at the end of the source and before a word that
 // closes a list or a semicolon.
-bool Grammar::instructionIsEmpty() const {
-    if (act_.atEndMarker()) return true;
-    switch (token_.syn) {
-    case TK_FINTANTQUE:
-    case TK_SINON:
-    case TK_FSI:
-    case TK_FIN:
-    case TK_FPOUR:
-    case TK_POINTVIRGULE:
-        return true;
-    default:
-        return false;
-    }
-}
+bool Grammar::instructionIsEmpty() const { return act_.atEndMarker() || endsInstruction(token_.syn); }
 
 // <Is> ::= TANTQUE ... / SI ... / POUR ... / APPEL ... / LIRE ... / ECRIRE ...
 //          / a predefined operation / Idf := <Exp> / (empty)
