@@ -1,11 +1,14 @@
-// Fuzz target: the syntax pass and the indenter agree on every source.
+// Fuzz target: the syntax pass, the indenter and the compiler agree on
+// every source.
 //
-// Both walk the same grammar, each with its own scanner; for any input they
-// must accept the same sources and stop at the same error, of the same
-// number, at the same line and column. Both write Fcompil.klq, the numbered
-// source with the error block under the line it stops at and the arrow at
-// its column: past their titles, the two listings and their results must be
-// identical.
+// The syntax pass and the indenter walk the same grammar; for any input
+// they must accept the same sources and stop at the same error, of the same
+// number, at the same line and column. All three write Fcompil.klq, the
+// numbered source with the error block under the line it stops at and the
+// arrow at its column: past their titles, the listings of the syntax pass
+// and the indenter must be identical, and so must the compiler's wherever
+// it stops on a lexical or syntax error (it may stop earlier, on a semantic
+// one), and it never finds one in a source the syntax pass accepts.
 //
 // Three differences are meant, all because the indenter's text replaces the
 // source and must lose nothing of it: a '$' with more than blanks after it
@@ -19,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/compile_driver.h"
+#include "compiler/compiler_state.h"
 #include "console/files.h"
 #include "console/text_file.h"
 #include "fuzz_support.h"
@@ -80,6 +85,12 @@ void indentPass(const std::string& raw) {
 // Fcompil.klq without its title line, and Erreur.klq.
 struct Outcome {
     std::string listing, result;
+    // The listing stops on a lexical or syntax error: its heading starts a
+    // line (a source line starts with its number).
+    bool syntaxOrLexical() const {
+        return listing.find("\n >>> Erreur syntaxique") != std::string::npos ||
+               listing.find("\n >>> Erreur Lexicale") != std::string::npos;
+    }
 };
 
 Outcome outcome() {
@@ -122,10 +133,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome parsed = outcome();
     std::string raw;
     if (!console::readWholeFile(kSource, raw)) fuzz::fault("the source cannot be read");
-    std::remove("Erreur.klq");
+    for (const char* stale : {"Erreur.klq", "Fcompil.klq"}) std::remove(stale);
     fuzz::runPass([&raw] { indentPass(raw); });
     const Outcome indented = outcome();
     if (parsed.result != indented.result) fuzz::fault("one pass accepts the source, the other refuses it");
     if (parsed.listing != indented.listing) fuzz::fault("the passes stop at different errors or places");
+    for (const char* stale : {"Erreur.klq", "Fcompil.klq"}) std::remove(stale);
+    compiler::CompilerState state;
+    bool errorFlag = true;
+    fuzz::runPass([&state, &errorFlag] { compiler::compileProgram(kSource, errorFlag, state); });
+    const Outcome compiled = outcome();
+    if (compiled.syntaxOrLexical() && compiled.listing != parsed.listing)
+        fuzz::fault("the compiler stops at another lexical or syntax error than the syntax pass");
+    if (parsed.result == "1" && compiled.syntaxOrLexical()) fuzz::fault("the compiler refuses the syntax of a source the syntax pass accepts");
     return 0;
 }
