@@ -65,9 +65,10 @@ private:
 
 std::vector<std::string> environmentFor(const Limits& limits) {
     // A fixed seed: a program that draws numbers draws as the solution did.
-    // The shell's variables, if kelgrade was started from it, mean nothing here.
+    // The shell's variables, if kelgrade was started from it, mean nothing
+    // here; nobody replays a graded run step by step, so none is recorded.
     return {"KELMAR_TRACE_MAX=" + std::to_string(limits.traceBytes), "KELMAR_SEED=1", "KELMAR_OUTCOME=",
-            "KELMAR_HANDOFF=", "KELMAR_SCREEN="};
+            "KELMAR_HANDOFF=", "KELMAR_SCREEN=", "KELMAR_REPLAY=0"};
 }
 
 std::uint64_t largestFile(const WorkFolder& w) {

@@ -43,6 +43,9 @@ void runLoop(Execution& x) {
         const ModuleCode& module = *x.code;
         if (x.counter > module.pteurquad()) return;
         const Instruction& in = module.code[static_cast<std::size_t>(x.counter - 1)];
+        if (x.steps == x.stepLimit) [[unlikely]]
+            raiseStepLimit(x.line);
+        if (x.recorder != nullptr) x.recorder->beginStep(x);
         x.line = x.memory.runningLine = in.num;
         ++x.steps;
         x.trace.block(module.header(in));

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "compiler/compiler_state.h"
 #include "interp/heap.h"
@@ -20,6 +22,7 @@
 #include "interp/random.h"
 #include "interp/results_file.h"
 #include "interp/run_console.h"
+#include "interp/run_record.h"
 #include "interp/trace.h"
 #include "interp/type_shape.h"
 
@@ -38,6 +41,13 @@ struct RunOptions {
     std::uint64_t seed = 0;
     std::uint64_t traceLimit = 0;  // bytes of finte.klq; 0 for none
     std::FILE* echoOutput = nullptr;  // where the program's output is copied as it is written
+    // The source file to record the run for replaying it (finte.klx);
+    // empty: no record.
+    std::string recordSource;
+    // For tests: the run stops (as if interrupted) once this many
+    // quadruples have run, and leaves its heap in `heapAtStop`.
+    std::uint64_t stepLimit = 0;
+    std::vector<std::uint8_t>* heapAtStop = nullptr;
 };
 
 struct Execution {
@@ -63,6 +73,8 @@ struct Execution {
     int counter = 1;   // the next quadruple of the running module
     int line = 0;      // NUM of the quadruple being executed
     std::uint64_t steps = 0;  // quadruples executed
+    std::uint64_t stepLimit = ~std::uint64_t{0};  // RunOptions::stepLimit, or none
+    RunRecorder* recorder = nullptr;  // when the run is recorded
     Address sommet = kNil;  // sommet de pile: the zdd of the running activation
 };
 

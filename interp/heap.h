@@ -12,6 +12,10 @@
 // Accesses are checked against the arena: a reference kept after its block
 // was released can only reach other bytes of the arena, never memory outside
 // it (MemoryFault past the end).
+//
+// A run that is recorded for replay gives the heap a WriteLog: every write
+// (a store, a block's zero fill, writable bytes handed out) notes its range
+// there, so that the recorder can keep what each step changed.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +36,41 @@ constexpr std::size_t kWordSize = 4;  // a reference in a zone, block or list ce
 
 // An access outside the arena (a reference that no allocation handed out).
 struct MemoryFault {};
+
+// The ranges written since the log was last cleared, in the order written:
+// a step writes a few, kept in place; more go to `more`.
+class WriteLog {
+public:
+    struct Range {
+        Address at;
+        std::uint32_t bytes;
+    };
+    void note(Address at, std::size_t bytes) {
+        if (bytes == 0) return;
+        if (count_ != 0 && last().at == at && last().bytes == bytes) return;
+        if (count_ < kInPlace) {
+            inPlace_[count_++] = {at, static_cast<std::uint32_t>(bytes)};
+        } else {
+            noteMore(at, bytes);
+        }
+    }
+    std::size_t size() const { return count_ + more_.size(); }
+    const Range& operator[](std::size_t i) const { return i < kInPlace ? inPlace_[i] : more_[i - kInPlace]; }
+    const Range& back() const { return (*this)[size() - 1]; }
+    void clear() {
+        count_ = 0;
+        more_.clear();
+    }
+
+private:
+    static constexpr std::size_t kInPlace = 8;
+    const Range& last() const { return more_.empty() ? inPlace_[count_ - 1] : more_.back(); }
+    void noteMore(Address at, std::size_t bytes) { more_.push_back({at, static_cast<std::uint32_t>(bytes)}); }
+
+    Range inPlace_[kInPlace];
+    std::size_t count_ = 0;
+    std::vector<Range> more_;
+};
 
 class Heap {
 public:
@@ -65,9 +104,10 @@ public:
     std::uint8_t byte(Address at) const { return *bytes(at, 1); }
     void setByte(Address at, std::uint8_t value) { *bytes(at, 1) = value; }
 
-    // `count` bytes from `at`, checked against the arena.
+    // `count` bytes from `at`, checked against the arena, to be written.
     std::uint8_t* bytes(Address at, std::size_t count) {
         if (at + count > arena_.size() || at + count < at) throw MemoryFault{};
+        if (log_ != nullptr) log_->note(at, count);
         return arena_.data() + at;
     }
     const std::uint8_t* bytes(Address at, std::size_t count) const {
@@ -76,6 +116,13 @@ public:
     }
 
     static constexpr std::size_t kGranule = 8;
+
+    // Where writes are noted from now on (nullptr: nowhere).
+    void logWritesTo(WriteLog* log) { log_ = log; }
+    // The arena up to the highest byte any block ever held: above it the
+    // arena is still all zeros.
+    const std::uint8_t* arena() const { return arena_.data(); }
+    std::size_t usedBytes() const { return static_cast<std::size_t>(highest_) * kGranule; }
 
 private:
     using Granule = std::uint32_t;
@@ -90,6 +137,8 @@ private:
     };
     std::vector<Hole> holes_;          // released runs below top_, by start, coalesced
     std::vector<Granule> live_;        // per granule: the size in granules of the block starting there
+    Granule highest_ = 1;              // the highest top_ so far
+    WriteLog* log_ = nullptr;
 };
 
 }  // namespace interp

@@ -31,13 +31,15 @@ constexpr console::Usage kUsage{
     "  Fcompil.klq     le source numéroté, le bloc d'erreur sous la ligne fautive\n"
     "  fsem.klq        les tables et les quadruplés, $$$N.Tmp les tables des modules\n"
     "  finte.klq       l'image commentée de la mémoire, quadruplé par quadruplé\n"
+    "  finte.klx       l'enregistrement de l'exécution, que le shell rejoue pas à pas\n"
     "  Resultats.klq   une ligne par ECRIRE\n"
     "  Erreur.klq      1 après un succès, 0 après un échec\n"
     "  (tous dans le répertoire courant, avec les fichiers de données du programme)\n",
     "  KELMAR_TRACE_MAX  taille maximale de finte.klq en octets (0 : aucune ; 1 Gio par\n"
     "                    défaut) : au-delà, l'exécution s'arrête en échec\n"
     "  KELMAR_HEAP       taille du tas simulé en octets (512 Kio par défaut)\n"
-    "  KELMAR_SEED       graine du hasard (par défaut l'heure)\n",
+    "  KELMAR_SEED       graine du hasard (par défaut l'heure)\n"
+    "  KELMAR_REPLAY     0 : pas d'enregistrement finte.klx de l'exécution\n",
     true,
     true,
 };
@@ -59,6 +61,7 @@ int kelrun(int argc, char** argv) {
     interp::TerminalRunConsole console(console::findExistingFile(source).value_or(source));
     interp::RunOptions options = interp::runOptionsFromEnvironment();
     if (line.batch) options.echoOutput = stdout;
+    if (!interp::replayDisabled()) options.recordSource = console::findExistingFile(source).value_or(source);
     const interp::RunOutcome outcome = interp::executeProgram(state, console, options, interp::drawExecutionWindow);
     lexer::result(outcome == interp::RunOutcome::Success ? lexer::kSuccess : lexer::kFailure);
     return 0;

@@ -2,6 +2,7 @@
 #include "interp/memory.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "interp/run_stop.h"
 
@@ -62,7 +63,7 @@ Address Memory::ensureCharCell(Address reference) {
 std::string_view Memory::cellText(Address cell, char letter) const {
     int length = std::min<int>(heap_.byte(cell), capacity(heap_, cell));
     if (isCharacter(letter)) length = std::min(length, 1);
-    const auto* chars = heap_.bytes(cell + 1, static_cast<std::size_t>(length));
+    const auto* chars = std::as_const(heap_).bytes(cell + 1, static_cast<std::size_t>(length));
     return std::string_view(reinterpret_cast<const char*>(chars), static_cast<std::size_t>(length));
 }
 

@@ -46,6 +46,9 @@ public:
     // output).
     void echoTo(std::FILE* out) { echo_ = out; }
 
+    // Bytes of output so far, buffered ones included.
+    std::uint64_t bytesWritten() const { return written_ + buffer_.size(); }
+
     // Writes what is buffered, gives back the unused room and closes;
     // throws OutputFailure.
     void close();

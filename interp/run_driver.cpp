@@ -2,6 +2,7 @@
 #include "interp/run_driver.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +36,15 @@ void closeAfterStop(Execution& x, File& file) {
     }
 }
 
-RunOutcome stop(Execution& x, const RunStop& s) {
+// The record ends after the files it points into, whatever ended the run;
+// throws OutputFailure when it could not be written.
+void endRecord(Execution& x, const RunOptions& options) {
+    if (options.heapAtStop != nullptr)
+        options.heapAtStop->assign(x.heap.arena(), x.heap.arena() + x.heap.usedBytes());
+    if (x.recorder != nullptr) x.recorder->finish(x);
+}
+
+RunOutcome stop(Execution& x, const RunStop& s, const RunOptions& options) {
     x.console.endProgress();
     showStop(x.console, s);
     const int line = s.line != 0 ? s.line : x.line;
@@ -43,6 +52,11 @@ RunOutcome stop(Execution& x, const RunStop& s) {
     console::noteFailure(line, stopMessage(s));
     closeAfterStop(x, x.results);
     closeAfterStop(x, x.traceFile);
+    try {
+        endRecord(x, options);
+    } catch (const OutputFailure& failure) {
+        showStop(x.console, outputStop(failure, x.line));
+    }
     return RunOutcome::Failure;
 }
 
@@ -71,6 +85,11 @@ RunOptions runOptionsFromEnvironment() {
     return options;
 }
 
+bool replayDisabled() {
+    const char* text = std::getenv("KELMAR_REPLAY");
+    return text != nullptr && std::strcmp(text, "0") == 0;
+}
+
 void drawExecutionWindow() {
     lexer::frameWindow(console::toInternal(" Exécution en cours..."), 18, 5, 70, 20, 15, 4, 11);
     console::Terminal& terminal = console::Terminal::open();
@@ -80,8 +99,12 @@ void drawExecutionWindow() {
 
 RunOutcome executeProgram(compiler::CompilerState& compiled, RunConsole& console, const RunOptions& options,
                           void (*openWindow)()) {
+    RunRecorder recorder;  // outlives the heap that notes its writes into it
     Execution x(compiled, console, options);
     x.traceFile.setLimit(options.traceLimit);
+    if (options.stepLimit != 0) x.stepLimit = options.stepLimit;
+    // An earlier run's record must not outlive the trace it described.
+    std::remove(kRecordFile);
     createOutput(x.traceFile, kTraceFile);
     if (openWindow != nullptr) openWindow();
     createOutput(x.results, kResultsFile);
@@ -90,17 +113,21 @@ RunOutcome executeProgram(compiler::CompilerState& compiled, RunConsole& console
     try {
         try {
             startExecution(x);
+            if (!options.recordSource.empty() && recorder.start(x, options.recordSource)) x.recorder = &recorder;
             runLoop(x);
         } catch (const MemoryFault&) {
             raiseBadMemory(x.line);
         }
         console.endProgress();
+        // The last step ends before the main zone is released.
+        if (x.recorder != nullptr) x.recorder->endRun(x);
         endExecution(x);
+        endRecord(x, options);
         return RunOutcome::Success;
     } catch (const RunStop& s) {
-        return stop(x, s);
+        return stop(x, s, options);
     } catch (const OutputFailure& failure) {
-        return stop(x, outputStop(failure, x.line));
+        return stop(x, outputStop(failure, x.line), options);
     }
 }
 

@@ -25,6 +25,8 @@ enum class RunOutcome { Success, Failure };
 // KELMAR_TRACE_MAX (bytes of the trace, 0 for no limit), or their
 // defaults: 512 KiB, the time of day and kDefaultTraceLimit.
 RunOptions runOptionsFromEnvironment();
+// KELMAR_REPLAY=0: the run leaves no record to replay (finte.klx).
+bool replayDisabled();
 
 // `openWindow`, when given, draws the execution window; it is called
 // between the creation of finte.klq and that of Resultats.klq, as the run

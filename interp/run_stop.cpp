@@ -85,6 +85,8 @@ void raiseBadTables(std::string_view detail, int line) {
     throw RunStop{StopKind::BadTables, 0, line, std::string(detail)};
 }
 
+void raiseStepLimit(int line) { throw RunStop{StopKind::Stopped, 0, line, "limite de pas"}; }
+
 void raiseBadMemory(int line) { throw RunStop{StopKind::BadMemory, 0, line, {}}; }
 void raiseFileError(std::string_view file, std::string_view cause, int line) {
     throw RunStop{StopKind::FileError, 0, line, std::string(file) + " : " + std::string(cause)};

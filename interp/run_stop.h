@@ -61,6 +61,8 @@ struct RunStop {
 [[noreturn]] void raiseBadMemory(int line);
 // `file` and `cause` are internal text.
 [[noreturn]] void raiseFileError(std::string_view file, std::string_view cause, int line);
+// The stop of a run that reached RunOptions::stepLimit (tests only).
+[[noreturn]] void raiseStepLimit(int line);
 // The stop for an output that could not be written or reached its limit.
 RunStop outputStop(const OutputFailure& failure, int line);
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "console/files.h"
+#include "replay/replay.h"
 #include "shell/child_report.h"
 #include "shell/dialogs.h"
 #include "shell/help_texts.h"
@@ -211,6 +212,8 @@ void runPassAction(Shell& shell, char kind, Invocation how) {
             return;
         }
         removeWorkFiles(shell, action.loads);
+        // The record of a run goes with its trace: no replay of an older run.
+        if (kind == 'C') std::remove(replay::kIndexFile);
         const bool outcome = runPassProgram(shell, kind, action.program, {shell.state.currentFile});
         runLoads(shell, action.loads, how, outcome);
         setVisibility(shell, action.shown);

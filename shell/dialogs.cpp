@@ -164,6 +164,14 @@ bool askSearchWord(Shell& shell) {
     return editField(shell, shell.state.searchWord, kFieldX, kFieldY, FieldRules{anyCharacter, nullptr});
 }
 
+bool askLine(Shell& shell, const LinePrompt& prompt, std::string& field) {
+    showKeyBar(shell, prompt.bar);
+    drawTitle(shell, prompt.title);
+    drawBox(shell, prompt.boxLine);
+    field.clear();
+    return editField(shell, field, prompt.fieldX, kFieldY, FieldRules{prompt.accepts, prompt.recall});
+}
+
 void confirmQuit(Shell& shell) {
     const std::uint8_t attr = colours(shell.screen, kWhite, kBlue);
     int y = kQuitY;

@@ -1,6 +1,10 @@
 // The shell's three input dialogs and the quit confirmation.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "shell/key_bars.h"
 #include "shell/shell.h"
 
 namespace shell {
@@ -17,6 +21,21 @@ bool askWindowNumber(Shell& shell);
 
 // The search dialog: edits searchWord. True on Enter.
 bool askSearchWord(Shell& shell);
+
+// A dialog of the same look for a line of text of another screen: `title`
+// (UTF-8, 46 characters) and the middle line of the box (UTF-8, its frame
+// characters included), the field edited from window-area column `fieldX`
+// with the characters `accepts` takes, Up and Down bringing back `recall`
+// when it is given. `bar` is shown meanwhile. True on Enter.
+struct LinePrompt {
+    const char* title;
+    const char* boxLine;
+    int fieldX;
+    KeyBar bar;
+    bool (*accepts)(std::uint8_t ch);
+    const std::string* recall = nullptr;
+};
+bool askLine(Shell& shell, const LinePrompt& prompt, std::string& field);
 
 // "Voulez-vous réellement quitter ?" until O or N: O sets quitRequested, N
 // redraws the windows and the main key bar.

@@ -53,6 +53,20 @@ const BarPieces kBars[] = {
     {KeyBar::Usage,
      {{T, "Vous pouvez imprimer ce fichier avec la commande "}, {L, "ALT-I"}, {T, "           Quitter:"},
       {L, "Esc"}}},
+    {KeyBar::Replay,
+     {{L, "F1", fn(keys::kF1)}, {T, ":Aide "}, {L, "\x1b\x1a", fn(keys::kRight)}, {T, ":Pas "},
+      {L, "\x18\x19", fn(keys::kDown)}, {T, ":Ligne "}, {L, "G", console::charKey('G')}, {T, ":Aller "},
+      {L, "L", console::charKey('L')}, {T, ":Sur la ligne "}, {L, "V", console::charKey('V')}, {T, ":Variable "},
+      {L, "Tab", console::charKey(keys::kTab)}, {T, ":Choix "}, {L, "Esc", console::charKey(keys::kEsc)},
+      {T, ":Retour"}}},
+    {KeyBar::ReplayStep,
+     {{T, "Donner un numéro de pas   "}, {L, "Entrée"}, {T, ":Aller   "}, {L, "Esc"}, {T, ":Annuler"}}},
+    {KeyBar::ReplayVariable,
+     {{T, "Donner le nom d'une variable   "}, {L, "\x18\x19"}, {T, ":Celle choisie   "}, {L, "Esc"},
+      {T, ":Annuler"}}},
+    {KeyBar::ReplayValue,
+     {{L, "\x18\x19"}, {T, ":Défiler   "}, {L, "PgUp PgDn"}, {T, ":Page   "}, {L, "Début Fin"}, {T, "   "},
+      {L, "Esc"}, {T, ":Fermer"}}},
 };
 
 constexpr int kBarRow = console::kScreenHeight;

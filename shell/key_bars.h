@@ -14,6 +14,11 @@ enum class KeyBar {
     WindowNumber = 7,
     Search = 9,
     Usage = 10,
+    // The replay view (F9) and its dialogs.
+    Replay = 11,
+    ReplayStep = 12,
+    ReplayVariable = 13,
+    ReplayValue = 14,
 };
 
 // Row 25 cleared in blue, then the bar's pieces one after the other: key

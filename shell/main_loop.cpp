@@ -15,6 +15,7 @@
 #include "shell/paint.h"
 #include "shell/personalise.h"
 #include "shell/printer.h"
+#include "shell/replay_screen.h"
 #include "shell/search.h"
 #include "shell/shell_keys.h"
 #include "shell/viewing_keys.h"
@@ -84,6 +85,7 @@ const MainKey kMainKeys[] = {
     {keys::kF6, always<nextWindow>, kNothing},
     {keys::kF7, always<showClock>, kNothing},
     {keys::kF8, always<personalise>, kMainBar},
+    {keys::kF9, always<openReplay>, kNothing},  // gives the screen back as it was
     {keys::kF10, always<runMenu>, kMainBar},  // the menu redraws the title and the windows
     {keys::kShiftF6, always<prevWindow>, kNothing},
     {keys::kCtrlF5, always<manageWindows>, kMainBar},

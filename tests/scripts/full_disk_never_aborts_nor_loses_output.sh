@@ -154,7 +154,7 @@ check() {  # program dir what cause
        [ -s "$work/err" ] && problem "$what: failure with standard error: $(cat "$work/err")"
        if [ "$p" != kelrun ]; then
          problem "$what: the full disk is reported as an error in the source"
-       elif ! grep -qE "\*\*\*\* Fichier (finte|Resultats)\.klq : $cause !!!" "$work/screen"; then
+       elif ! grep -qE "\*\*\*\* Fichier (finte\.klq|finte\.klx|Resultats\.klq) : $cause !!!" "$work/screen"; then
          problem "$what: the run stopped without saying the disk stopped it"; cat "$work/screen"
        fi ;;
     2) [ "$outcome" = 1 ] && problem "$what: an input/output stop with Erreur.klq at 1"
@@ -178,6 +178,7 @@ check() {  # program dir what cause
     case $status/$stopped_at/$p/$name in
       0/*|2/Erreur.klq/*) whole=yes ;;
       1/*/kelrun/finte.klq) ;;
+      */kelrun/finte.klx) continue ;;        # a stopped run's record ends where it stopped
       1/*/kelrun/Resultats.klq) continue ;;   # held to the output below
       1/*) whole=yes ;;
     esac

@@ -1,0 +1,112 @@
+// Rebuilding any step equals what the live run held when stopped right
+// after it; the searches find what a step-by-step walk finds.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "replay/record_reader.h"
+#include "replay/values.h"
+#include "replay_support.h"
+
+namespace replay::testing {
+namespace {
+
+constexpr const char* kPrograms[] = {
+    // Nested loops over an array, enough steps for several checkpoints.
+    "SOIT i, j, t : ENTIER; v : VECTEUR(7) DE ENTIER; s : CHAINE;\n"
+    "DEBUT\n"
+    "  t := 0; s := '';\n"
+    "  INIT_VECTEUR(v, [0, 0, 0, 0, 0, 0, 0]);\n"
+    "  POUR i := 1, 700\n"
+    "    POUR j := 1, 40\n"
+    "      t := t + j\n"
+    "    FPOUR;\n"
+    "    AFF_ELEMENT(v[i - (i / 7) * 7 + 1], t);\n"
+    "    SI i - (i / 100) * 100 = 0 s := s + 'x' FSI\n"
+    "  FPOUR\n"
+    "FIN\n",
+    // Recursion with lists built and freed.
+    "SOIT f : FONCTION(ENTIER); l : LISTE DE ENTIER; r, k : ENTIER;\n"
+    "DEBUT\n"
+    "  POUR k := 1, 300\n"
+    "    CREER_LISTE(l, [k, 2, 3]);\n"
+    "    r := f(6);\n"
+    "    LIBERER(l)\n"
+    "  FPOUR\n"
+    "FIN\n"
+    "FONCTION f(n) : ENTIER; SOIT n : ENTIER;\n"
+    "DEBUT SI n <= 1 f := 1 SINON f := n + f(n - 1) FSI FIN\n",
+};
+
+TEST(ReplayRebuild, AnyStepEqualsTheLiveHeapStoppedRightAfterIt) {
+    for (const char* program : kPrograms) {
+        RunFolder whole;
+        ASSERT_EQ(whole.run(program), interp::RunOutcome::Success);
+        RecordReader reader;
+        ASSERT_EQ(reader.open(whole.path() + "/finte.klx"), RecordReader::OpenError::None);
+        ASSERT_GT(reader.steps(), format::kBlockSteps) << "the record should hold several blocks";
+        std::mt19937 random(11);
+        std::vector<std::uint64_t> picks = {1, reader.steps(), format::kCheckpointSteps, format::kCheckpointSteps + 1,
+                                            format::kBlockSteps};
+        for (int i = 0; i < 12; ++i) picks.push_back(1 + random() % reader.steps());
+        for (std::uint64_t n : picks) {
+            if (n > reader.steps()) continue;
+            std::vector<std::uint8_t> live;
+            RunFolder stopped;
+            RunSettings settings;
+            settings.stepLimit = n;
+            settings.heapAtStop = &live;
+            settings.record = false;
+            stopped.run(program, settings);
+            const std::vector<std::uint8_t>& rebuilt = reader.heapAt(n);
+            ASSERT_LE(live.size(), rebuilt.size());
+            const auto differ = std::mismatch(live.begin(), live.end(), rebuilt.begin());
+            EXPECT_TRUE(differ.first == live.end())
+                << "step " << n << ", first at address " << (differ.first - live.begin());
+            EXPECT_TRUE(std::all_of(rebuilt.begin() + static_cast<long>(live.size()), rebuilt.end(),
+                                    [](std::uint8_t b) { return b == 0; }))
+                << "step " << n;
+        }
+    }
+}
+
+TEST(ReplayRebuild, SearchesFindWhatAWalkFinds) {
+    RunFolder folder;
+    ASSERT_EQ(folder.run(kPrograms[0]), interp::RunOutcome::Success);
+    std::unique_ptr<Replay> r = folder.open();
+    ASSERT_TRUE(r) << folder.error;
+    // Every step, the walk's way: its line and whether it changed S or T.
+    std::vector<int> lines(r->steps() + 1);
+    std::vector<std::uint64_t> changesS, changesT;
+    for (std::uint64_t n = 1; n <= r->steps(); ++n) {
+        const Step s = r->at(n);
+        lines[n] = s.line;
+        if (find(s, "S")->changed) changesS.push_back(n);
+        if (find(s, "T")->changed) changesT.push_back(n);
+    }
+    ASSERT_GE(changesS.size(), 7u);
+    for (std::size_t i = 1; i < changesS.size(); ++i) {
+        EXPECT_EQ(r->changing(changesS[i - 1], "s", Direction::Forward), changesS[i]);
+        EXPECT_EQ(r->changing(changesS[i], "S", Direction::Backward), changesS[i - 1]);
+    }
+    EXPECT_EQ(r->changing(changesS.back(), "s", Direction::Forward), std::nullopt);
+    EXPECT_EQ(r->changing(changesT.back() - 1, "T", Direction::Forward), changesT.back());
+    EXPECT_EQ(r->changing(1, "nothing", Direction::Forward), std::nullopt);
+
+    const std::uint64_t last10 = *r->onLine(r->steps(), 10, Direction::Backward);
+    EXPECT_EQ(lines[last10], 10);
+    for (std::uint64_t n = last10 + 1; n <= r->steps(); ++n) EXPECT_NE(lines[n], 10);
+    const auto first10 = std::find(lines.begin() + 1, lines.end(), 10);
+    ASSERT_NE(first10, lines.end());
+    EXPECT_EQ(r->onLine(0, 10, Direction::Forward), static_cast<std::uint64_t>(first10 - lines.begin()));
+    EXPECT_EQ(r->onLine(1, 99, Direction::Forward), std::nullopt);
+    for (std::uint64_t n : {std::uint64_t{1}, std::uint64_t{500}, r->steps() / 2}) {
+        std::uint64_t other = n + 1;
+        while (other <= r->steps() && lines[other] == lines[n]) ++other;
+        EXPECT_EQ(r->otherLine(n, Direction::Forward), other <= r->steps() ? other : n);
+    }
+    EXPECT_EQ(r->otherLine(1, Direction::Backward), 1u);
+}
+
+}  // namespace
+}  // namespace replay::testing

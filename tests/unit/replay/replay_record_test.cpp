@@ -1,0 +1,146 @@
+// The record follows every way a run ends, refuses what is not its own
+// run, and never lets a damaged file through to a crash.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "replay/record_reader.h"
+#include "replay_support.h"
+
+namespace replay::testing {
+namespace {
+
+constexpr const char* kCounting =
+    "SOIT i, t : ENTIER; v : VECTEUR(5) DE ENTIER;\n"
+    "DEBUT\n"
+    "  t := 0;\n"
+    "  INIT_VECTEUR(v, [0, 0, 0, 0, 0]);\n"
+    "  POUR i := 1, 3000\n"
+    "    t := t + i;\n"
+    "    AFF_ELEMENT(v[i - (i / 5) * 5 + 1], t)\n"
+    "  FPOUR;\n"
+    "  ECRIRE(t)\n"
+    "FIN\n";
+
+std::string readAll(const std::string& path) { return console::testing::readFile(path); }
+void writeAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+TEST(ReplayRecord, StepsCutFromTheTraceAreNotReplayed) {
+    RunFolder folder;
+    RunSettings settings;
+    settings.traceLimit = 20000;
+    ASSERT_EQ(folder.run("SOIT i : ENTIER;\nDEBUT\n  i := 0;\n  TANTQUE VRAI\n    i := i + 1\n  FTQ\nFIN\n", settings),
+              interp::RunOutcome::Failure);
+    std::unique_ptr<Replay> r = folder.open();
+    ASSERT_TRUE(r) << folder.error;
+    ASSERT_GT(r->steps(), 10u);
+    const Step last = r->at(r->steps());
+    EXPECT_FALSE(last.header.empty());
+    EXPECT_NE(valueOf(last, "I"), "NIL");
+}
+
+TEST(ReplayRecord, AnInterruptedRunEndsWithItsLastStep) {
+    RunFolder folder;
+    RunSettings settings;
+    settings.stepLimit = 100;
+    ASSERT_EQ(folder.run(kCounting, settings), interp::RunOutcome::Failure);
+    std::unique_ptr<Replay> r = folder.open();
+    ASSERT_TRUE(r) << folder.error;
+    EXPECT_EQ(r->steps(), 100u);
+}
+
+TEST(ReplayRecord, AWrongAnswerToLireIsTheLastStep) {
+    RunFolder folder;
+    ASSERT_EQ(folder.run("SOIT n : ENTIER;\nDEBUT\n  n := 1;\n  LIRE(n);\n  ECRIRE(n)\nFIN\n"),
+              interp::RunOutcome::Failure);
+    std::unique_ptr<Replay> r = folder.open();
+    ASSERT_TRUE(r) << folder.error;
+    EXPECT_EQ(r->at(r->steps()).line, 4);
+    EXPECT_EQ(valueOf(r->at(r->steps()), "N"), "1");
+}
+
+TEST(ReplayRecord, RefusesWhatIsNotTheLastRunOfTheSource) {
+    RunFolder folder;
+    ASSERT_EQ(folder.run(kCounting), interp::RunOutcome::Success);
+    ASSERT_TRUE(folder.open()) << folder.error;
+
+    writeAll("prog.Alg", std::string(kCounting) + " ");
+    EXPECT_FALSE(folder.open());
+    EXPECT_EQ(folder.error, "Le source a changé depuis l'exécution : la relancer");
+
+    RunSettings unrecorded;
+    unrecorded.record = false;
+    ASSERT_EQ(folder.run(kCounting, unrecorded), interp::RunOutcome::Success);
+    EXPECT_FALSE(std::filesystem::exists("finte.klx")) << "an earlier run's record outlived its trace";
+    EXPECT_FALSE(folder.open());
+    EXPECT_EQ(folder.error, "Aucune exécution à rejouer ici (lancer d'abord l'exécution)");
+}
+
+// Every operation of a replay that did open, on steps all over it.
+void exercise(Replay& r) {
+    const std::uint64_t n = r.steps();
+    for (std::uint64_t s : {std::uint64_t{0}, std::uint64_t{1}, n / 2, n, n + 5}) {
+        const Step step = r.at(s);
+        for (const Variable& v : step.variables) r.fullValue(s, v.name);
+        r.otherLine(s, Direction::Forward);
+        r.onLine(s, 6, Direction::Backward);
+        r.changing(s, "T", Direction::Forward);
+        r.changing(s, "V", Direction::Backward);
+    }
+}
+
+TEST(ReplayRecord, DamagedOrCutRecordsAreRefusedOrReadUpToTheirLastWholeBlock) {
+    RunFolder folder;
+    ASSERT_EQ(folder.run(kCounting), interp::RunOutcome::Success);
+    const std::string whole = readAll("finte.klx");
+    std::unique_ptr<Replay> good = folder.open();
+    ASSERT_TRUE(good);
+    const std::uint64_t steps = good->steps();
+    ASSERT_GT(steps, 4096u) << "the record should hold several blocks";
+    good.reset();
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool opens;
+    };
+    std::string flipped = whole;
+    flipped[whole.size() / 2] = static_cast<char>(flipped[whole.size() / 2] ^ 0x20);
+    std::string noEnd = whole.substr(0, whole.size() - sizeof(format::EndMark));
+    const Case cases[] = {
+        {"empty", "", false},
+        {"magic only", whole.substr(0, 8), false},
+        {"header cut", whole.substr(0, 40), false},
+        {"a byte changed inside a block", flipped, false},
+        {"killed before its end mark", noEnd, true},
+        {"killed inside its last block", whole.substr(0, whole.size() - 100), true},
+    };
+    for (const Case& c : cases) {
+        writeAll("finte.klx", c.bytes);
+        std::unique_ptr<Replay> r = folder.open();
+        EXPECT_EQ(r != nullptr, c.opens) << c.what << ": " << folder.error;
+        if (r) {
+            EXPECT_LE(r->steps(), steps) << c.what;
+            exercise(*r);
+        } else {
+            EXPECT_FALSE(folder.error.empty()) << c.what;
+        }
+    }
+    // Random damage anywhere: refused or read, never a crash.
+    std::mt19937 random(7);
+    for (int i = 0; i < 200; ++i) {
+        std::string bytes = whole;
+        const std::size_t at = random() % bytes.size();
+        if (i % 2 == 0) {
+            bytes[at] = static_cast<char>(random());
+        } else {
+            bytes.resize(at);
+        }
+        writeAll("finte.klx", bytes);
+        if (std::unique_ptr<Replay> r = folder.open()) exercise(*r);
+    }
+}
+
+}  // namespace
+}  // namespace replay::testing
