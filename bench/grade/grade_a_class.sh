@@ -2,7 +2,8 @@
 # Grades a generated class (300 submissions, 5 test cases: most programs
 # right, some wrong, some that do not compile, a few endless loops) with
 # kelgrade, then makes the same compiles and runs one after another with
-# plain kelcheck --batch and kelrun --batch, under the same trace limit.
+# plain kelcheck --batch and kelrun --batch, under the same trace limit and,
+# as kelgrade runs them, without the record for replaying a run.
 # The target: kelgrade's wall time within 1.2 times the processor time of
 # those compiles and runs divided by the number of cores, that is, grading
 # adds nothing to the runs but spreads them on every core. Prints both
@@ -76,7 +77,7 @@ measure_here() {
       program_time "$bin/kelcheck" --batch copie.Alg || continue
       for t in exercice/*.in; do
         rm -rf seq/*; cp "$source" seq/copie.Alg
-        KELMAR_TRACE_MAX=$trace_bytes KELMAR_SEED=1 program_time "$bin/kelrun" --batch copie.Alg < "$t" || true
+        KELMAR_TRACE_MAX=$trace_bytes KELMAR_SEED=1 KELMAR_REPLAY=0 program_time "$bin/kelrun" --batch copie.Alg < "$t" || true
       done
     done
   }
