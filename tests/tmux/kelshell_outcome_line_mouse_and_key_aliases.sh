@@ -46,7 +46,11 @@ settle() {
       tmux -L "$server" send-keys Enter
     elif grep -qF "Donner un entier ?" <<< "$now" && [ "$now" != "$answered" ]; then
       answered=$now
-      [ "$(flag cursor_flag)" = 1 ] || problem "no cursor at the LIRE prompt"
+      # The prompt's text may reach the terminal just before the cursor
+      # is shown: give it a moment.
+      local shown=0
+      for _ in $(seq 20); do [ "$(flag cursor_flag)" = 1 ] && { shown=1; break; }; sleep 0.05; done
+      [ "$shown" = 1 ] || problem "no cursor at the LIRE prompt"
       [ "$(flag mouse_sgr_flag)" = 0 ] || problem "mouse reporting is on while a child runs"
       tmux -L "$server" send-keys -l 5
       tmux -L "$server" send-keys Enter
