@@ -13,8 +13,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#elif defined(__aarch64__) && defined(__ARM_NEON)
+#include <arm_neon.h>
+#endif
 
 #include "console/encoding.h"
 #include "console/files.h"
@@ -47,19 +54,166 @@ private:
     int fd_;
 };
 
-// The number of LF bytes in [from, to), eight bytes at a time: a byte of
-// the word x ^ 0x0A0A... is zero exactly where the text has a LF, and the
-// zero bytes of a word are counted with one population count.
-std::int64_t lineEndsIn(const char* from, const char* to) {
-    constexpr std::uint64_t kLf = 0x0A0A0A0A0A0A0A0AULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+// Counting and finding line ends, 64 bytes at a time. A trace of hundreds
+// of megabytes is read once by the first End or search, so these loops must
+// keep up with the page cache: a call per line, or a population count that
+// the baseline of the processor lacks (it becomes a library call per word),
+// would cost more than the reading itself. Each processor family gets the
+// vector instructions of its baseline; any other one counts within 64-bit
+// words.
+constexpr std::ptrdiff_t kChunk = 64;
+
+#if defined(__SSE2__)
+
+// 0xFF in each byte of the 16 at `p` that is a LF.
+__m128i lineEndBytes(const char* p) {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8('\n'));
+}
+
+// Adds one to the byte counters of `acc` for each LF of the chunk at `p`
+// (the compare gives -1 where there is one); a counter gains at most 4.
+__m128i addChunk(__m128i acc, const char* p) {
+    for (int i = 0; i < 4; ++i) acc = _mm_sub_epi8(acc, lineEndBytes(p + 16 * i));
+    return acc;
+}
+
+std::int64_t sumOf(__m128i counters) {
+    const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+    return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+}
+
+int lineEndsInChunk(const char* p) { return static_cast<int>(sumOf(addChunk(_mm_setzero_si128(), p))); }
+
+// Bit i set where p[i] is a LF, for the chunk at `p`.
+std::uint64_t lineEndMask(const char* p) {
+    std::uint64_t mask = 0;
+    for (int i = 0; i < 4; ++i)
+        mask |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(lineEndBytes(p + 16 * i)))} << (16 * i);
+    return mask;
+}
+
+// The chunks' counts, up to 63 chunks before the byte counters could wrap.
+std::int64_t lineEndsInChunks(const char* p, std::ptrdiff_t chunks) {
     std::int64_t n = 0;
-    for (; to - from >= 8; from += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, from, 8);
-        const std::uint64_t x = word ^ kLf;
-        n += __builtin_popcountll(~(((x & kLow7) + kLow7) | x | kLow7));
+    while (chunks > 0) {
+        const std::ptrdiff_t run = std::min<std::ptrdiff_t>(chunks, 63);
+        __m128i acc = _mm_setzero_si128();
+        for (std::ptrdiff_t i = 0; i < run; ++i, p += kChunk) acc = addChunk(acc, p);
+        n += sumOf(acc);
+        chunks -= run;
     }
+    return n;
+}
+
+#elif defined(__aarch64__) && defined(__ARM_NEON)
+
+uint8x16_t lineEndBytes(const char* p) {
+    return vceqq_u8(vld1q_u8(reinterpret_cast<const std::uint8_t*>(p)), vdupq_n_u8('\n'));
+}
+
+uint8x16_t addChunk(uint8x16_t acc, const char* p) {
+    for (int i = 0; i < 4; ++i) acc = vsubq_u8(acc, lineEndBytes(p + 16 * i));
+    return acc;
+}
+
+int lineEndsInChunk(const char* p) { return vaddvq_u8(addChunk(vdupq_n_u8(0), p)); }
+
+// Each byte's compare keeps one bit of its place in an 8-byte group, and
+// three pairwise additions gather the 64 bits in memory order.
+std::uint64_t lineEndMask(const char* p) {
+    static constexpr std::uint8_t kBits[16] = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+    const uint8x16_t bits = vld1q_u8(kBits);
+    uint8x16_t part[4];
+    for (int i = 0; i < 4; ++i) part[i] = vandq_u8(lineEndBytes(p + 16 * i), bits);
+    uint8x16_t sum = vpaddq_u8(vpaddq_u8(part[0], part[1]), vpaddq_u8(part[2], part[3]));
+    sum = vpaddq_u8(sum, sum);
+    return vgetq_lane_u64(vreinterpretq_u64_u8(sum), 0);
+}
+
+std::int64_t lineEndsInChunks(const char* p, std::ptrdiff_t chunks) {
+    std::int64_t n = 0;
+    while (chunks > 0) {
+        const std::ptrdiff_t run = std::min<std::ptrdiff_t>(chunks, 63);
+        uint8x16_t acc = vdupq_n_u8(0);
+        for (std::ptrdiff_t i = 0; i < run; ++i, p += kChunk) acc = addChunk(acc, p);
+        n += vaddlvq_u8(acc);
+        chunks -= run;
+    }
+    return n;
+}
+
+#else
+
+// A byte of x ^ 0x0A0A... is zero exactly where the word has a LF; the
+// high bit of each such byte is left set, and a multiplication adds them up.
+int lineEndsInWord(const char* p) {
+    constexpr std::uint64_t kLf = 0x0A0A0A0A0A0A0A0AULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    const std::uint64_t x = word ^ kLf;
+    const std::uint64_t high = ~(((x & kLow7) + kLow7) | x | kLow7);
+    return static_cast<int>(((high >> 7) * kOnes) >> 56);
+}
+
+int lineEndsInChunk(const char* p) {
+    int n = 0;
+    for (int i = 0; i < 8; ++i) n += lineEndsInWord(p + 8 * i);
+    return n;
+}
+
+std::uint64_t lineEndMask(const char* p) {
+    std::uint64_t mask = 0;
+    for (int i = 0; i < kChunk; ++i) mask |= std::uint64_t{p[i] == '\n'} << i;
+    return mask;
+}
+
+std::int64_t lineEndsInChunks(const char* p, std::ptrdiff_t chunks) {
+    std::int64_t n = 0;
+    for (; chunks > 0; --chunks, p += kChunk) n += lineEndsInChunk(p);
+    return n;
+}
+
+#endif
+
+// The number of LF bytes in [from, to).
+std::int64_t lineEndsIn(const char* from, const char* to) {
+    const std::ptrdiff_t chunks = (to - from) / kChunk;
+    const std::int64_t n = lineEndsInChunks(from, chunks);
+    from += chunks * kChunk;
     return n + std::count(from, to, '\n');
+}
+
+// The place after the `n`-th LF (n >= 1) of [from, to), or null when there
+// are fewer, `n` then lessened by those there are.
+const char* afterLineEnds(const char* from, const char* to, std::int64_t& n) {
+    for (;;) {
+        if (to - from < n) {  // too few bytes to hold them all
+            n -= lineEndsIn(from, to);
+            return nullptr;
+        }
+        if (to - from < kChunk) break;
+        // Four chunks at a time while they hold too few, then one by one.
+        if (to - from >= 4 * kChunk && n > 4) {
+            const std::int64_t four = lineEndsInChunks(from, 4);
+            if (four < n) {
+                n -= four;
+                from += 4 * kChunk;
+                continue;
+            }
+        }
+        const int here = lineEndsInChunk(from);
+        if (here >= n) {
+            std::uint64_t mask = lineEndMask(from);
+            for (std::int64_t i = 1; i < n; ++i) mask &= mask - 1;
+            return from + std::countr_zero(mask) + 1;
+        }
+        n -= here;
+        from += kChunk;
+    }
+    for (; from < to; ++from)
+        if (*from == '\n' && --n == 0) return from + 1;
+    return nullptr;
 }
 
 // A line as the viewer shows it.
@@ -125,17 +279,9 @@ public:
     bool skipTo(std::int64_t line) {
         while (line_ < line) {
             if (!startLine()) return false;
-            for (;;) {
-                const char* begin = buffer_.data() + pos_;
-                const void* nl = std::memchr(begin, '\n', length_ - pos_);
-                if (nl) {
-                    pos_ = static_cast<std::size_t>(static_cast<const char*>(nl) - buffer_.data()) + 1;
-                    break;
-                }
-                pos_ = length_;
-                if (!fill()) break;
-            }
-            ++line_;
+            pos_ = static_cast<std::size_t>(passLineEnds(buffer_.data() + pos_, buffer_.data() + length_, line) -
+                                            buffer_.data());
+            if (line_ < line && buffer_[pos_ - 1] != '\n') finishLine();
         }
         return true;
     }
@@ -159,10 +305,10 @@ public:
             const char* stop = static_cast<const char*>(last) + 1;  // after the block's last line end
             const void* hit = ::memmem(begin, static_cast<std::size_t>(stop - begin), pattern.data(), pattern.size());
             if (hit != nullptr) {
-                countLineEnds(begin, static_cast<const char*>(hit));
+                passLineEnds(begin, static_cast<const char*>(hit), INT64_MAX);
                 return line_;
             }
-            countLineEnds(begin, stop);
+            passLineEnds(begin, stop, INT64_MAX);
             pos_ = static_cast<std::size_t>(stop - buffer_.data());
         }
     }
@@ -182,22 +328,38 @@ private:
         return true;
     }
 
-    // Counts the line ends in [from, to) of the block, noting the line
-    // starts the index still lacks; where the index already reaches, the
-    // line ends are only counted.
-    void countLineEnds(const char* from, const char* to) {
-        const std::int64_t indexed = source_.indexedLines();
-        if (line_ + (to - from) <= indexed) {
-            line_ += lineEndsIn(from, to);
-            return;
+    // Passes the line ends in [from, to) of the block until `until` is the
+    // next line, noting the line starts the index lacks; where the index
+    // already reaches, the line ends are only counted. The place after the
+    // last line end passed, or `to`.
+    const char* passLineEnds(const char* from, const char* to, std::int64_t until) {
+        while (line_ < until) {
+            const std::int64_t unindexed = source_.indexedLines() + 1;  // the first line whose start it lacks
+            const std::int64_t stop = unindexed > line_ ? std::min(until, unindexed) : until;
+            std::int64_t missing = stop - line_;
+            const char* after = afterLineEnds(from, to, missing);
+            if (after == nullptr) {
+                line_ = stop - missing;
+                return to;
+            }
+            from = after;
+            line_ = stop;
+            source_.noteLineStart(line_, blockStart_ + static_cast<std::uint64_t>(from - buffer_.data()));
         }
-        for (const char* p = from; p < to;) {
-            const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(to - p));
-            if (nl == nullptr) break;
-            p = static_cast<const char*>(nl) + 1;
-            ++line_;
-            source_.noteLineStart(line_, blockStart_ + static_cast<std::uint64_t>(p - buffer_.data()));
+        return from;
+    }
+
+    // Reads on to the end of a line that goes past the block.
+    void finishLine() {
+        for (;;) {
+            if (!fill()) break;
+            const void* nl = std::memchr(buffer_.data(), '\n', length_);
+            if (nl) {
+                pos_ = static_cast<std::size_t>(static_cast<const char*>(nl) - buffer_.data()) + 1;
+                break;
+            }
         }
+        ++line_;
     }
 
     void keepPart(std::string_view part, std::size_t keep, bool& truncated) {

@@ -5,7 +5,9 @@
 #   viewer_500mb_beside_less.sh BIN_DIR BENCH_DIR
 #
 # 1. viewer_bench times every viewing key inside the process (target: each
-#    under 50 ms once the first End has read the file).
+#    under 50 ms once the first End has read the file), then the first End
+#    beside `wc -l` and a search to the last line beside `grep -cF` on the
+#    same file, with their ratios against the targets.
 # 2. Both kelshell and less then run in a real terminal (tmux) on the same
 #    file, and each key is timed from the moment it is sent to the moment
 #    its effect is on the screen (polled every few milliseconds, so these

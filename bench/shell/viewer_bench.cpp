@@ -1,11 +1,16 @@
 // Times the shell's viewer on a huge memory-image trace: every viewing key
 // on a window showing a file of about 500 MB, after the first End has read
-// the file once. The target is under 50 ms per key.
+// the file once (target: under 50 ms per key); then the two keys that read
+// the whole file beside the system's tools on the same file, each the best
+// of three runs with the file in the page cache: the first End beside
+// `wc -l` (target: within 1.5 times) and a search for a word found only on
+// the last line beside `grep -cF` (target: within 1.2 times).
 //
-//   viewer_bench FILE [MEGABYTES]
+//   viewer_bench [FILE [MEGABYTES]]
 //
 // The file is generated first when it does not exist (lines shaped like
-// those of finte.klq). The shell's own window code runs on an in-memory
+// those of finte.klq); without FILE it is generated in a temporary folder
+// and removed afterwards. The shell's own window code runs on an in-memory
 // screen; only the keys are timed, drawing included.
 #include <algorithm>
 #include <chrono>
@@ -14,7 +19,11 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "console/keys.h"
@@ -76,14 +85,52 @@ double millisecondsOf(const std::function<void()>& action) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+double bestOfThree(const std::function<void()>& action) {
+    double best = millisecondsOf(action);
+    for (int i = 0; i < 2; ++i) best = std::min(best, millisecondsOf(action));
+    return best;
+}
+
+// Runs a program found in PATH, its output thrown away; false when it
+// could not run or failed (grep -c fails when it counts nothing).
+bool runTool(const std::vector<std::string>& args, bool countsZero = false) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    const int err = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (err != 0 || ::waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || (countsZero && WEXITSTATUS(status) == 1));
+}
+
+// Prints one comparison; true when the ratio is within `target`.
+bool compare(const char* what, double viewerMs, const char* tool, double toolMs, double target) {
+    const double ratio = viewerMs / toolMs;
+    const bool met = ratio <= target;
+    std::printf("  %-28s %8.1f ms   %-22s %8.1f ms   ratio %5.2f (target %.1f)  %s\n", what, viewerMs, tool, toolMs,
+                ratio, target, met ? "met" : "MISSED");
+    return met;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string folder;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: viewer_bench FILE [MEGABYTES]\n");
-        return 2;
+        const char* tmp = std::getenv("TMPDIR");
+        std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/viewer_bench.XXXXXX";
+        if (::mkdtemp(name.data()) == nullptr) {
+            std::perror(name.c_str());
+            return 2;
+        }
+        folder = name;
     }
-    const std::string path = argv[1];
+    const std::string path = folder.empty() ? argv[1] : folder + "/finte.klq";
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) generate(path, argc > 2 ? std::atol(argv[2]) : 500);
     ::stat(path.c_str(), &st);
@@ -145,5 +192,32 @@ int main(int argc, char** argv) {
     }
     std::printf("  go to the middle line         %8.3f ms   %s\n", middleMs, middleMs < kTargetMs ? "ok" : "TOO SLOW");
     std::printf("  search a word on the last line %7.2f ms   (reads the whole file)\n", searchMs);
+
+    // The keys that read the whole file, each on a window or search that
+    // knows nothing of it yet, beside the tools.
+    const double wcMs = bestOfThree([&] {
+        if (!runTool({"wc", "-l", path})) std::fprintf(stderr, "wc -l failed\n");
+    });
+    const double grepMs = bestOfThree([&] {
+        if (!runTool({"grep", "-cF", " FINAL ", path}, true)) std::fprintf(stderr, "grep -cF failed\n");
+    });
+    const double freshEndMs = bestOfThree([&] {
+        shell::loadWindow(w, "finte.klq", path, "Image mémoire", true);
+        shell::viewingKey(s, 2, console::keys::kEnd, shell::KeyBar::Main);
+        if (w.lineNo != lines) std::fprintf(stderr, "the first End did not reach the last line\n");
+    });
+    const double freshSearchMs = bestOfThree([&] {
+        shell::LineSource source;
+        source.reset(path);
+        const shell::LineSource::Finding found = source.find(1, " FINAL ");
+        if (!found.found || found.line != lines) std::fprintf(stderr, "the search did not find the last line\n");
+    });
+    std::printf("beside the tools (best of 3, page cache warm):\n");
+    ok = compare("first End", freshEndMs, "wc -l", wcMs, 1.5) && ok;
+    ok = compare("search to the last line", freshSearchMs, "grep -cF ' FINAL '", grepMs, 1.2) && ok;
+    if (!folder.empty()) {
+        std::remove(path.c_str());
+        ::rmdir(folder.c_str());
+    }
     return ok ? 0 : 1;
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,61 @@ TEST(LineSource, FindingAcrossReadBlocksCountsTheLinesExactly) {
         EXPECT_EQ(readAll(source, target + 1, 1), std::vector<std::string>{"ligne " + std::to_string(target + 1)})
             << "the index the search built is right";
         EXPECT_EQ(source.find(target + 1, " MOT ").line, crossing + 100);
+    }
+}
+
+// Files shaped to put line ends at every place the counting handles apart:
+// many to a 64-byte stretch, none for more than a read block, at a block's
+// last byte, and a last line without one. Each is counted, read back from
+// lines around the index's marks and searched, by a fresh source each time
+// so that the index is built by the operation under test, and searched
+// again through the index a count has completed.
+TEST(LineSource, CountsReadsAndFindsLinesOfEveryShape) {
+    TempDir dir;
+    struct Shape {
+        const char* name;
+        std::function<std::string(int)> line;  // the text of line i (from 1)
+        int lines;
+        bool finalLineEnd;
+    } shapes[] = {
+        {"empty lines", [](int) { return std::string(); }, 300000, true},
+        {"lengths 0 to 130", [](int i) { return std::string(static_cast<std::size_t>(i % 131), static_cast<char>('a' + i % 26)); }, 9000,
+         true},
+        {"lines longer than a block", [](int i) { return std::string(i % 3 == 0 ? 300000 : 7, 'z'); }, 40, false},
+        {"a block's last byte a line end", [](int i) { return std::string(i == 1 ? (1 << 18) - 1 : 3, 'k'); }, 120,
+         true},
+    };
+    for (const Shape& shape : shapes) {
+        std::vector<std::string> lines;
+        for (int i = 1; i <= shape.lines; ++i) lines.push_back(shape.line(i));
+        const int target = shape.lines - 7;
+        lines[static_cast<std::size_t>(target - 1)] = "x MOT y";
+        std::string text;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            text += lines[i];
+            if (i + 1 < lines.size() || shape.finalLineEnd) text += '\n';
+        }
+        const std::string path = dir.write("f.txt", text);
+        const auto shown = [&](int n) { return lines[static_cast<std::size_t>(n - 1)].substr(0, kViewedLineWidth); };
+
+        LineSource counted;
+        counted.reset(path);
+        EXPECT_EQ(counted.countLines().lines, shape.lines) << shape.name;
+        EXPECT_EQ(counted.find(1, " MOT ").line, target) << shape.name << ", through the whole index";
+        LineSource searched;
+        searched.reset(path);
+        const LineSource::Finding found = searched.find(1, " MOT ");
+        EXPECT_TRUE(found.found) << shape.name;
+        EXPECT_EQ(found.line, target) << shape.name;
+        EXPECT_EQ(searched.find(target + 1, " MOT ").line, shape.lines) << shape.name;
+        for (LineSource* source : {&counted, &searched}) {
+            for (int first : {1, 50, 51, 52, 101, shape.lines / 2, target, std::max(shape.lines - 50, 1), shape.lines}) {
+                const auto got = readAll(*source, first, 2);
+                std::vector<std::string> want;
+                for (int n = first; n <= std::min(first + 1, shape.lines); ++n) want.push_back(shown(n));
+                EXPECT_EQ(got, want) << shape.name << ", from line " << first;
+            }
+        }
     }
 }
 
