@@ -45,7 +45,9 @@ void runLoop(Execution& x) {
         const Instruction& in = module.code[static_cast<std::size_t>(x.counter - 1)];
         if (x.steps == x.stepLimit) [[unlikely]]
             raiseStepLimit(x.line);
-        if (x.recorder != nullptr) x.recorder->beginStep(x);
+        if (x.recorder != nullptr)
+            x.recorder->beginStep(x.currentModule, x.counter, x.memory.currentZdd, x.traceFile.bytesWritten(),
+                                  x.results.bytesWritten());
         x.line = x.memory.runningLine = in.num;
         ++x.steps;
         x.trace.block(module.header(in));

@@ -37,39 +37,53 @@ constexpr std::size_t kWordSize = 4;  // a reference in a zone, block or list ce
 // An access outside the arena (a reference that no allocation handed out).
 struct MemoryFault {};
 
-// The ranges written since the log was last cleared, in the order written:
-// a step writes a few, kept in place; more go to `more`.
+// The ranges written since the log was last cleared, in the order written.
+// Noting one is a compare and a store: the same range twice in a row (a
+// cell read and written back) is noted once, against a first entry that
+// matches no range, and the bytes they span are counted as they come, so
+// that the recorder reserves room for them at once.
 class WriteLog {
 public:
     struct Range {
         Address at;
         std::uint32_t bytes;
     };
-    void note(Address at, std::size_t bytes) {
-        if (bytes == 0) return;
-        if (count_ != 0 && last().at == at && last().bytes == bytes) return;
-        if (count_ < kInPlace) {
-            inPlace_[count_++] = {at, static_cast<std::uint32_t>(bytes)};
-        } else {
-            noteMore(at, bytes);
-        }
+    WriteLog() : ranges_(kFirstRoom) {
+        ranges_[0] = {~Address{0}, 0};
+        end_ = ranges_.data() + ranges_.size();
+        clear();
     }
-    std::size_t size() const { return count_ + more_.size(); }
-    const Range& operator[](std::size_t i) const { return i < kInPlace ? inPlace_[i] : more_[i - kInPlace]; }
-    const Range& back() const { return (*this)[size() - 1]; }
+    WriteLog(const WriteLog&) = delete;
+    WriteLog& operator=(const WriteLog&) = delete;
+
+    void note(Address at, std::size_t bytes) {
+        if (next_[-1].at == at && next_[-1].bytes == bytes) return;
+        if (next_ == end_) grow();
+        *next_++ = {at, static_cast<std::uint32_t>(bytes)};
+        totalBytes_ += bytes;
+    }
+    const Range* begin() const { return ranges_.data() + 1; }
+    const Range* end() const { return next_; }
+    std::size_t size() const { return static_cast<std::size_t>(next_ - begin()); }
+    std::size_t totalBytes() const { return totalBytes_; }
     void clear() {
-        count_ = 0;
-        more_.clear();
+        next_ = ranges_.data() + 1;
+        totalBytes_ = 0;
     }
 
 private:
-    static constexpr std::size_t kInPlace = 8;
-    const Range& last() const { return more_.empty() ? inPlace_[count_ - 1] : more_.back(); }
-    void noteMore(Address at, std::size_t bytes) { more_.push_back({at, static_cast<std::uint32_t>(bytes)}); }
+    static constexpr std::size_t kFirstRoom = 64;
+    void grow() {
+        const std::size_t used = static_cast<std::size_t>(next_ - ranges_.data());
+        ranges_.resize(2 * ranges_.size());
+        next_ = ranges_.data() + used;
+        end_ = ranges_.data() + ranges_.size();
+    }
 
-    Range inPlace_[kInPlace];
-    std::size_t count_ = 0;
-    std::vector<Range> more_;
+    std::vector<Range> ranges_;  // the first one matches no range
+    Range* next_ = nullptr;
+    Range* end_ = nullptr;
+    std::size_t totalBytes_ = 0;
 };
 
 class Heap {

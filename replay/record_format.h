@@ -13,7 +13,11 @@
 // A step is a flag byte, then what the flags announce (unsigned LEB128
 // numbers), then its writes: per write, the address as a zigzag delta from
 // the previous write's (shifted left by 2, its low bits a length code) and
-// the final bytes of the range.
+// the final bytes of the range. A step's ranges are disjoint and do not
+// touch: ranges the run wrote over or next to each other are one.
+// A quadruple that runs again in another activation writes at the same
+// places relative to its zdd, so the ranges it repeats are kept as offsets
+// from the step's zdd.
 #pragma once
 
 #include <cstddef>
@@ -24,7 +28,7 @@
 
 namespace replay::format {
 
-inline constexpr char kMagic[8] = {'K', 'E', 'L', 'M', 'A', 'R', 'X', '1'};
+inline constexpr char kMagic[8] = {'K', 'E', 'L', 'M', 'A', 'R', 'X', '2'};
 inline constexpr std::uint32_t kBlockMagic = 0x4b4c424bu;  // "KBLK"
 inline constexpr std::uint32_t kEndMagic = 0x444e454bu;    // "KEND"
 
@@ -47,15 +51,15 @@ enum StepFlag : std::uint8_t {
     kEnter = 0x08,           // another module or activation: module and zdd follow (before the quadruple)
     kOutput = 0x10,          // Resultats.klq grew: the bytes added follow
     kTraceLength = 0x20,     // the trace length follows (else: as this quadruple's last in the block)
-    kSameWrites = 0x40,      // the same ranges as this quadruple's last in the block: only their bytes follow
+    kSameWrites = 0x40,      // the same ranges from the zdd as this quadruple's last in the block: only their bytes follow
 };
 
 // The ranges of a quadruple's last step that kSameWrites repeats (at most
 // kRepeatedWrites of them; a step with more is never repeated).
-inline constexpr std::size_t kRepeatedWrites = 2;
+inline constexpr std::size_t kRepeatedWrites = 4;
 struct RepeatedWrites {
     std::uint8_t count = 0xff;  // 0xff: none known
-    std::uint32_t at[kRepeatedWrites] = {};
+    std::uint32_t at[kRepeatedWrites] = {};  // from the step's zdd, modulo 2^32
     std::uint32_t bytes[kRepeatedWrites] = {};
 };
 

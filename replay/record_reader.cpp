@@ -220,10 +220,12 @@ bool RecordReader::Steps::next(StepRecord& s) {
         if (q >= lastWrites_.size() || lastWrites_[q].count == 0xff) return in_.fail(), false;
         const fmt::RepeatedWrites& same = lastWrites_[q];
         for (std::size_t i = 0; i < same.count; ++i) {
+            const std::uint32_t at = s.zdd + same.at[i];
+            if (static_cast<std::uint64_t>(at) + same.bytes[i] > reader_.heapSize_) return in_.fail(), false;
             const unsigned char* data = in_.bytes(same.bytes[i]);
             if (data == nullptr) return false;
-            s.writes.push_back({same.at[i], same.bytes[i], data});
-            lastWrite_ = same.at[i];
+            s.writes.push_back({at, same.bytes[i], data});
+            lastWrite_ = at;
         }
     } else {
         std::uint64_t writes = flags & fmt::kWriteCountMask;
@@ -251,7 +253,7 @@ bool RecordReader::Steps::next(StepRecord& s) {
             fmt::RepeatedWrites& last = lastWrites_[q];
             last.count = writes <= fmt::kRepeatedWrites ? static_cast<std::uint8_t>(writes) : 0xff;
             for (std::size_t i = 0; i < s.writes.size() && i < fmt::kRepeatedWrites; ++i) {
-                last.at[i] = s.writes[i].at;
+                last.at[i] = s.writes[i].at - s.zdd;
                 last.bytes[i] = s.writes[i].bytes;
             }
         }
