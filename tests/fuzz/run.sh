@@ -34,7 +34,7 @@ build=${KELMAR_FUZZ_BUILD:-$root/build-fuzz}
 jobs=${KELMAR_FUZZ_JOBS:-$(nproc)}
 
 echo "== fuzz: building in $build"
-subsystems=${KELMAR_FUZZ_SUBSYSTEMS:-console;lexer;parser;compiler;interp;indent;shell;editor}
+subsystems=${KELMAR_FUZZ_SUBSYSTEMS:-console;lexer;parser;compiler;interp;replay;indent;shell;editor}
 cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DKELMAR_FUZZ_SUBSYSTEMS="$subsystems" >/dev/null
 mapfile -t targets < "$build/fuzz_targets.txt"
