@@ -111,19 +111,6 @@ char* OutputFile::putNumberSlowly(char* at, long value) {
     return at + length;
 }
 
-OutputFile::Digits* OutputFile::digitsCache() {
-    // Zero pages from the system: only the entries used are ever touched.
-    // Formatting happens on the filling side only, never in the writer.
-    void* cache = std::calloc(static_cast<std::size_t>(kCachedNumbers - kFirstCached), sizeof(Digits));
-    if (cache == nullptr) throw std::bad_alloc();
-    return static_cast<Digits*>(cache);
-}
-
-void OutputFile::format(Digits& d, std::size_t index) {
-    char* end = putNumberSlowly(d.text, static_cast<long>(index) + kFirstCached);
-    d.length = static_cast<std::uint8_t>(end - d.text);
-}
-
 char* OutputFile::putText(char* at, std::string_view internal) {
     for (char c : internal) {
         const auto byte = static_cast<unsigned char>(c);

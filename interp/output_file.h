@@ -39,6 +39,16 @@ struct OutputFailure {
     std::uint64_t limit = 0;    // the size limit reached (err == 0)
 };
 
+// "0000" "0001" ... "9999": the four-digit groups numbers are written with.
+struct DecimalGroups {
+    char digits[4 * 10000];
+    constexpr DecimalGroups() : digits() {
+        for (int v = 0; v < 10000; ++v)
+            for (int i = 0, d = v; i < 4; ++i, d /= 10) digits[4 * v + 3 - i] = static_cast<char>('0' + d % 10);
+    }
+};
+inline constexpr DecimalGroups kDecimalGroups{};
+
 class OutputFile {
 public:
     OutputFile();
@@ -109,38 +119,38 @@ public:
         }
         return at + n;
     }
-    // Numbers from kFirstCached to kCachedNumbers (the 16-bit values, the
-    // addresses of the default heap) are formatted once and then copied: a
-    // loop writes the same few addresses millions of times.
+    // Numbers below 10^8 in magnitude (every 16-bit value and heap
+    // address) go through a table of the four-digit groups "0000".."9999":
+    // 40 KB, which stays in the processor's cache whatever values a run
+    // writes. Four bytes are always stored (room for them is reserved).
     static char* putNumber(char* at, long value) {
-        if (value >= kFirstCached && value < kCachedNumbers) {
-            const Digits& d = cachedDigits(static_cast<std::size_t>(value - kFirstCached));
-            std::memcpy(at, &d, sizeof d);  // room for it is always reserved
-            return at + d.length;
+        if (value >= 0 && value < kGroupsLimit) return putGroups(at, static_cast<std::uint32_t>(value));
+        if (value < 0 && value > -kGroupsLimit) {
+            *at = '-';
+            return putGroups(at + 1, static_cast<std::uint32_t>(-value));
         }
         return putNumberSlowly(at, value);
     }
     static char* putText(char* at, std::string_view internal);
 
-    static constexpr std::size_t kMaxNumber = 21;    // a long, sign included (and room for a Digits)
+    static constexpr std::size_t kMaxNumber = 21;    // a long, sign included
     static constexpr std::size_t kMaxPiece = 4096;   // the most one reserve asks (slack included)
 
 private:
-    struct Digits {
-        char text[7];
-        std::uint8_t length;  // 0 until formatted
-    };
-    static_assert(sizeof(Digits) == 8);
-    static constexpr long kFirstCached = -32768;
-    static constexpr long kCachedNumbers = 1L << 19;
-    static Digits* digitsCache();
-    static const Digits& cachedDigits(std::size_t value) {
-        static Digits* const cache = digitsCache();
-        Digits& d = cache[value];
-        if (d.length == 0) format(d, value);
-        return d;
+    static constexpr long kGroupsLimit = 100000000;
+    // v < 10^4, without leading zeros: its group from the first digit that
+    // counts (the four bytes copied end inside the next group).
+    static char* putLeadingGroup(char* at, std::uint32_t v) {
+        const int length = 1 + (v >= 10) + (v >= 100) + (v >= 1000);
+        std::memcpy(at, kDecimalGroups.digits + 4 * v + 4 - length, 4);
+        return at + length;
     }
-    static void format(Digits& d, std::size_t index);
+    static char* putGroups(char* at, std::uint32_t v) {
+        if (v < 10000) return putLeadingGroup(at, v);
+        at = putLeadingGroup(at, v / 10000);
+        std::memcpy(at, kDecimalGroups.digits + 4 * (v % 10000), 4);
+        return at + 4;
+    }
     static char* putNumberSlowly(char* at, long value);
 
     static constexpr std::size_t kCapacity = std::size_t{1} << 20;
