@@ -13,7 +13,7 @@ namespace interp {
 Heap::Heap(std::size_t size) {
     size = std::clamp(size, kMinHeapSize, kMaxHeapSize);
     granules_ = static_cast<Granule>(size / kGranule);
-    arena_.assign(static_cast<std::size_t>(granules_) * kGranule, 0);
+    arena_.assign(static_cast<std::size_t>(granules_) * kGranule + kSlack, 0);
     live_.assign(granules_, 0);
 }
 

@@ -120,21 +120,24 @@ public:
 
     // `count` bytes from `at`, checked against the arena, to be written.
     std::uint8_t* bytes(Address at, std::size_t count) {
-        if (at + count > arena_.size() || at + count < at) throw MemoryFault{};
+        if (at + count > size() || at + count < at) throw MemoryFault{};
         if (log_ != nullptr) log_->note(at, count);
         return arena_.data() + at;
     }
     const std::uint8_t* bytes(Address at, std::size_t count) const {
-        if (at + count > arena_.size() || at + count < at) throw MemoryFault{};
+        if (at + count > size() || at + count < at) throw MemoryFault{};
         return arena_.data() + at;
     }
 
     static constexpr std::size_t kGranule = 8;
+    // Zero bytes after the arena's end that no address reaches: a reader of
+    // a short range may copy it as one 16-byte word wherever it lies.
+    static constexpr std::size_t kSlack = 16;
 
     // Where writes are noted from now on (nullptr: nowhere).
     void logWritesTo(WriteLog* log) { log_ = log; }
     // The arena up to the highest byte any block ever held: above it the
-    // arena is still all zeros.
+    // arena is still all zeros. kSlack bytes follow its size().
     const std::uint8_t* arena() const { return arena_.data(); }
     std::size_t usedBytes() const { return static_cast<std::size_t>(highest_) * kGranule; }
 

@@ -92,19 +92,22 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath) {
     fmt::putNumber(header, x.memory.mainZdd);
     fmt::putNumber(header, static_cast<std::uint64_t>(x.compiled.moduleCount));
     moduleBase_.assign(static_cast<std::size_t>(x.compiled.moduleCount) + 2, 0);
+    std::vector<int> quadLines;
     for (int k = 1; k <= x.compiled.moduleCount; ++k) {
         const compiler::ModuleRecord& record = x.compiled.modules[static_cast<std::size_t>(k)];
         fmt::putText(header, k == compiler::kMainModule ? std::string(kMainModuleName) : record.name);
         compiler::TableSet spare;
-        moduleBase_[static_cast<std::size_t>(k)] = quadLines_.size();
-        describeModule(header, tablesOf(x, k, spare), quadLines_);
+        moduleBase_[static_cast<std::size_t>(k)] = quadLines.size();
+        describeModule(header, tablesOf(x, k, spare), quadLines);
     }
-    moduleBase_[static_cast<std::size_t>(x.compiled.moduleCount) + 1] = quadLines_.size();
-    lastLength_.assign(quadLines_.size(), 0);
-    lastWrites_.assign(quadLines_.size(), fmt::RepeatedWrites{});
-    const int maxLine = quadLines_.empty() ? 0 : *std::max_element(quadLines_.begin(), quadLines_.end());
-    lineMap_.assign(static_cast<std::size_t>(maxLine) / 8 + 1, 0);
-    writeMap_.assign(fmt::kWriteMapBytes, 0);
+    moduleBase_[static_cast<std::size_t>(x.compiled.moduleCount) + 1] = quadLines.size();
+    quads_.assign(quadLines.size() + 1, QuadState{});
+    for (std::size_t q = 0; q < quadLines.size(); ++q) {
+        quads_[q].lineByte = static_cast<std::uint32_t>(quadLines[q] / 8);
+        quads_[q].lineBit = static_cast<std::uint8_t>(1u << (quadLines[q] % 8));
+    }
+    const int maxLine = quadLines.empty() ? 0 : *std::max_element(quadLines.begin(), quadLines.end());
+    lineMapBytes_ = static_cast<std::size_t>(maxLine) / 8 + 1;
     shadow_.assign(x.heap.size() + kCopySlack, 0);
     ranges_.resize(64);
 
@@ -124,6 +127,61 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath) {
 }
 
 // ---- The run's side: a copy per step ----
+
+// The first step, a full block, or no room for the step's worst case.
+void RunRecorder::beginStepSlowly(const RawStep& s) {
+    syncBlock();
+    if (open_) endStep();
+    openStep(s);
+}
+
+// The block's counts from the fast way's cursors.
+void RunRecorder::syncBlock() {
+    if (!open_) return;
+    block_.steps = fmt::kBlockSteps - stepsLeft_;
+    block_.used = static_cast<std::size_t>(out_ - block_.bytes.data());
+    steps_ = block_.firstStep - 1 + block_.steps;
+}
+
+void RunRecorder::makeRoom(std::size_t bytes) {
+    const std::size_t used = static_cast<std::size_t>(out_ - block_.bytes.data());
+    const std::size_t stepAt = static_cast<std::size_t>(stepAt_ - block_.bytes.data());
+    if (used + bytes + kCopySlack > block_.bytes.size()) block_.bytes.resize(2 * (used + bytes + kCopySlack));
+    char* const base = block_.bytes.data();
+    out_ = base + used;
+    stepAt_ = base + stepAt;
+    limit_ = base + block_.bytes.size() - kCopySlack;
+}
+
+void RunRecorder::openStep(const RawStep& s) {
+    if (block_.steps == fmt::kBlockSteps || block_.steps == 0) nextBlock(s);
+    ++steps_;
+    ++block_.steps;
+    makeRoom(sizeof s);
+    std::memcpy(out_, &s, sizeof s);
+    stepAt_ = out_;
+    out_ += sizeof s;
+    block_.used = static_cast<std::size_t>(out_ - block_.bytes.data());
+    stepsLeft_ = fmt::kBlockSteps - block_.steps;
+    open_ = true;
+}
+
+void RunRecorder::endStep() {
+    makeRoom(log_.size() * sizeof(WriteLog::Range) + log_.totalBytes());
+    char* out = out_;
+    for (const WriteLog::Range& r : log_) {
+        std::memcpy(out, &r, sizeof r);
+        copyBytes(out + sizeof r, arena_ + r.at, r.bytes);
+        out += sizeof r + r.bytes;
+    }
+    const auto writes = static_cast<std::uint32_t>(log_.size());
+    std::memcpy(stepAt_ + offsetof(RawStep, writes), &writes, sizeof writes);
+    out_ = out;
+    block_.used = static_cast<std::size_t>(out - block_.bytes.data());
+    log_.clear();
+    open_ = false;
+    stepsLeft_ = 0;
+}
 
 // The block is full (its ends are where this step starts), or none is
 // being filled.
@@ -164,6 +222,8 @@ void RunRecorder::handOver() {
     changed_.notify_all();
     block_.used = 0;
     block_.steps = 0;
+    out_ = stepAt_ = block_.bytes.data();
+    limit_ = out_;
 }
 
 void RunRecorder::waitForEncoder() {
@@ -176,6 +236,7 @@ void RunRecorder::waitForEncoder() {
 void RunRecorder::endRun(Execution& x) {
     if (heap_ == nullptr || ended_) return;
     heap_->logWritesTo(nullptr);
+    syncBlock();
     if (open_) {
         endStep();
         closeBlock(x.traceFile.bytesWritten(), x.results.bytesWritten());
@@ -237,200 +298,223 @@ void RunRecorder::encoderLoop() {
     }
 }
 
-std::size_t RunRecorder::quadIndex(int module, int quad) const {
-    if (module < 1 || static_cast<std::size_t>(module) + 1 >= moduleBase_.size()) return quadLines_.size();
-    const std::size_t at = moduleBase_[static_cast<std::size_t>(module)] + static_cast<std::size_t>(quad - 1);
-    return quad >= 1 && at < moduleBase_[static_cast<std::size_t>(module) + 1] ? at : quadLines_.size();
+// The quadruple's entry in quads_ and the end of its module's entries;
+// the last entry (and an empty module) for one outside the tables.
+std::size_t RunRecorder::quadIndex(std::uint32_t module, std::uint32_t quad, std::size_t& moduleEnd) const {
+    const std::size_t unknown = quads_.size() - 1;
+    moduleEnd = 0;
+    if (module < 1 || std::size_t{module} + 1 >= moduleBase_.size()) return unknown;
+    const std::size_t at = moduleBase_[module] + quad - 1;
+    if (quad < 1 || at >= moduleBase_[std::size_t{module} + 1]) return unknown;
+    moduleEnd = moduleBase_[std::size_t{module} + 1];
+    return at;
 }
 
-// A step's trace length and output are where the next step starts (the
-// block's ends after its last step).
+// The block laid out as it is written, in one buffer: its head, its line
+// and write maps, its snapshot, its steps.
 void RunRecorder::encodeBlock(const RawBlock& raw) {
+    const std::size_t writeMapAt = sizeof(fmt::BlockHead) + lineMapBytes_;
+    const std::size_t snapshotAt = writeMapAt + fmt::kWriteMapBytes;
+    const std::size_t stepsAt = snapshotAt + raw.snapshot.size();
+    // A step's fixed fields encode in less than 64 bytes, a range in less
+    // than thrice its raw bytes; joined ranges are fewer and shorter.
+    const std::size_t worst = stepsAt + 64 * std::size_t{raw.steps} + 3 * raw.used + kCopySlack;
+    if (encoded_.size() < worst) encoded_.resize(worst);
+    char* const base = encoded_.data();
+    std::memset(base + sizeof(fmt::BlockHead), 0, stepsAt - raw.snapshot.size() - sizeof(fmt::BlockHead));
+    if (!raw.snapshot.empty()) std::memcpy(base + snapshotAt, raw.snapshot.data(), raw.snapshot.size());
+    for (QuadState& q : quads_) {
+        q.traceLength = ~std::uint32_t{0};
+        q.writes.count = 0xff;
+    }
+
     fmt::BlockHead head;
     head.firstStep = raw.firstStep;
     head.stepCount = raw.steps;
     head.module = static_cast<std::uint32_t>(lastModule_);
     head.quadruple = static_cast<std::uint32_t>(lastQuad_);
     head.zdd = lastZdd_;
-    lastWrite_ = 0;
-    std::fill(lastLength_.begin(), lastLength_.end(), 0xffffffffu);
-    std::fill(lastWrites_.begin(), lastWrites_.end(), fmt::RepeatedWrites{});
-    stepsUsed_ = 0;
+    RawStep first{};
+    std::memcpy(&first, raw.bytes.data(), sizeof first);
+    head.traceStart = first.traceAt;
+    head.resultsStart = first.resultsAt;
+    auto* const maps = reinterpret_cast<std::uint8_t*>(base + sizeof(fmt::BlockHead));
+    const char* const end = encodeSteps(raw, base + stepsAt, maps, maps + lineMapBytes_);
+    head.lineMapBytes = static_cast<std::uint32_t>(lineMapBytes_);
+    head.snapshotBytes = static_cast<std::uint32_t>(raw.snapshot.size());
+    head.totalBytes = static_cast<std::uint32_t>(end - base);
+    head.checksum = fmt::hashBytes(base + sizeof head, head.totalBytes - sizeof head);
+    std::memcpy(base, &head, sizeof head);
+    write(std::string_view(base, head.totalBytes));
+}
+
+// The steps in as few bytes as the common cases allow: a quadruple that
+// follows the one before, with the trace length and the ranges it had the
+// last time it ran, is its flag byte and the bytes it wrote. A step's
+// trace length and output are where the next step starts (the block's
+// ends after its last step).
+char* RunRecorder::encodeSteps(const RawBlock& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap) {
+    const std::size_t unknown = quads_.size() - 1;
+    const std::size_t heapBytes = shadow_.size() - kCopySlack;
+    std::uint32_t lastModule = static_cast<std::uint32_t>(lastModule_), lastQuad = static_cast<std::uint32_t>(lastQuad_);
+    Address lastZdd = lastZdd_, lastWrite = 0;
+    std::size_t index = unknown, moduleEnd = 0;
     const char* at = raw.bytes.data();
     RawStep s{};
     std::memcpy(&s, at, sizeof s);
-    head.traceStart = s.traceAt;
-    head.resultsStart = s.resultsAt;
+    at += sizeof s;
     for (std::uint32_t i = 0; i < raw.steps; ++i) {
-        const char* next = gatherRanges(s, at + sizeof s);
-        RawStep following{};
+        // The step's ranges: a lone one read where the run put it, more
+        // made one where they meet, their bytes then read from the shadow.
+        WriteLog::Range lone{};
+        const WriteLog::Range* ranges = &lone;
+        std::size_t writes = 0;
+        const std::uint8_t* bytesBase = nullptr;
+        Address baseAt = 0;
+        if (s.writes == 1) [[likely]] {
+            std::memcpy(&lone, at, sizeof lone);
+            bytesBase = reinterpret_cast<const std::uint8_t*>(at + sizeof lone);
+            baseAt = lone.at;
+            at += sizeof lone + lone.bytes;
+            writes = lone.bytes != 0 && std::size_t{lone.at} + lone.bytes <= heapBytes ? 1 : 0;
+        } else if (s.writes != 0) {
+            at = gatherRanges(s.writes, at);
+            ranges = ranges_.data();
+            writes = rangeCount_;
+            bytesBase = shadow_.data();
+        }
+        RawStep next{};
         std::uint64_t traceEnd = raw.traceEnd, resultsEnd = raw.resultsEnd;
         if (i + 1 < raw.steps) {
-            std::memcpy(&following, next, sizeof following);
-            traceEnd = following.traceAt;
-            resultsEnd = following.resultsAt;
+            std::memcpy(&next, at, sizeof next);
+            at += sizeof next;
+            traceEnd = next.traceAt;
+            resultsEnd = next.resultsAt;
         }
-        encodeStep(s, traceEnd, resultsEnd);
-        s = following;
-        at = next;
+
+        char* const start = out++;
+        std::uint8_t flags = 0;
+        if (s.module != lastModule || s.zdd != lastZdd) {
+            flags = fmt::kEnter;
+            out = fmt::putNumberAt(out, s.module);
+            out = fmt::putNumberAt(out, s.zdd);
+            out = fmt::putNumberAt(out, s.quadruple);
+            index = quadIndex(s.module, s.quadruple, moduleEnd);
+        } else if (s.quadruple != lastQuad + 1) {
+            flags = fmt::kJump;
+            out = fmt::putNumberAt(out, s.quadruple);
+            index = quadIndex(s.module, s.quadruple, moduleEnd);
+        } else if (index + 1 < moduleEnd) [[likely]] {
+            ++index;
+        } else {
+            index = quadIndex(s.module, s.quadruple, moduleEnd);
+        }
+        QuadState& q = quads_[index];
+        const std::uint64_t output = resultsEnd - s.resultsAt;
+        if (output != 0) {
+            flags |= fmt::kOutput;
+            out = fmt::putNumberAt(out, output);
+        }
+        const std::uint64_t length = traceEnd - s.traceAt;
+        if (q.traceLength != length) {
+            flags |= fmt::kTraceLength;
+            out = fmt::putNumberAt(out, length);
+            q.traceLength = static_cast<std::uint32_t>(std::min<std::uint64_t>(length, 0xffffffffu));
+        }
+        bool same = q.writes.count == writes;
+        for (std::size_t w = 0; same && w < writes; ++w)
+            same = q.writes.at[w] == ranges[w].at - s.zdd && q.writes.bytes[w] == ranges[w].bytes;
+        if (same) {
+            flags |= fmt::kSameWrites;
+            for (std::size_t w = 0; w < writes; ++w) {
+                copyBytes(out, bytesBase + (ranges[w].at - baseAt), ranges[w].bytes);
+                out += ranges[w].bytes;
+            }
+            if (writes != 0) lastWrite = ranges[writes - 1].at;
+        } else {
+            flags |= static_cast<std::uint8_t>(std::min<std::size_t>(writes, 3));
+            if (writes >= 3) out = fmt::putNumberAt(out, writes);
+            for (std::size_t w = 0; w < writes; ++w) {
+                const WriteLog::Range& r = ranges[w];
+                const std::uint32_t code = r.bytes == 2 ? fmt::kLength2 : r.bytes == 4 ? fmt::kLength4
+                                         : r.bytes == 1 ? fmt::kLength1 : fmt::kLengthFollows;
+                const std::int64_t delta = static_cast<std::int64_t>(r.at) - static_cast<std::int64_t>(lastWrite);
+                out = fmt::putNumberAt(out, fmt::zigzag(delta) << 2 | code);
+                if (code == fmt::kLengthFollows) out = fmt::putNumberAt(out, r.bytes);
+                copyBytes(out, bytesBase + (r.at - baseAt), r.bytes);
+                out += r.bytes;
+                lastWrite = r.at;
+            }
+            q.writes.count = writes <= fmt::kRepeatedWrites ? static_cast<std::uint8_t>(writes) : 0xff;
+            for (std::size_t w = 0; w < writes && w < fmt::kRepeatedWrites; ++w) {
+                q.writes.at[w] = ranges[w].at - s.zdd;
+                q.writes.bytes[w] = ranges[w].bytes;
+            }
+        }
+        for (std::size_t w = 0; w < writes; ++w) {
+            std::uint32_t word = ranges[w].at / kWordSize;
+            const std::uint32_t lastWord = (ranges[w].at + ranges[w].bytes - 1) / kWordSize;
+            do {
+                const std::uint32_t bit = fmt::writeMapBit(word);
+                writeMap[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
+            } while (++word <= lastWord);
+        }
+        *start = static_cast<char>(flags);
+        lineMap[q.lineByte] |= q.lineBit;
+        if (index == unknown) [[unlikely]]
+            q = QuadState{};
+        lastModule = s.module;
+        lastQuad = s.quadruple;
+        lastZdd = s.zdd;
+        s = next;
     }
-    head.lineMapBytes = static_cast<std::uint32_t>(lineMap_.size());
-    head.snapshotBytes = static_cast<std::uint32_t>(raw.snapshot.size());
-    std::string body;
-    body.reserve(lineMap_.size() + writeMap_.size() + raw.snapshot.size() + stepsUsed_);
-    fmt::putBytes(body, lineMap_.data(), lineMap_.size());
-    fmt::putBytes(body, writeMap_.data(), writeMap_.size());
-    body += raw.snapshot;
-    body.append(stepsBytes_.data(), stepsUsed_);
-    head.totalBytes = static_cast<std::uint32_t>(sizeof head + body.size());
-    head.checksum = fmt::hashBytes(body.data(), body.size());
-    std::string bytes;
-    fmt::putPlain(bytes, head);
-    write(bytes);
-    write(body);
-    std::fill(lineMap_.begin(), lineMap_.end(), 0);
-    std::fill(writeMap_.begin(), writeMap_.end(), 0);
+    lastModule_ = static_cast<int>(lastModule);
+    lastQuad_ = static_cast<int>(lastQuad);
+    lastZdd_ = lastZdd;
+    return out;
 }
 
 // The step's ranges into ranges_, their bytes into the shadow heap (all
 // are final bytes, so ranges may be joined and read back from there);
-// returns the end of the step's raw bytes.
-const char* RunRecorder::gatherRanges(const RawStep& s, const char* p) {
-    rangeCount_ = 0;
-    rangedBytes_ = 0;
+// returns the end of the step's raw bytes. A range over or next to one of
+// the last few is made one with it: a block's zero fill and the words then
+// stored in it, a value and its length. Ends stay below 2^32: ranges are
+// in the heap.
+const char* RunRecorder::gatherRanges(std::uint32_t writes, const char* p) {
+    constexpr std::size_t kLookBack = 4;
+    if (ranges_.size() < writes) ranges_.resize(writes);
+    WriteLog::Range* const ranges = ranges_.data();
+    std::uint8_t* const shadow = shadow_.data();
     const std::size_t heapBytes = shadow_.size() - kCopySlack;
-    for (std::uint32_t i = 0; i < s.writes; ++i) {
+    std::size_t count = 0;
+    for (std::uint32_t i = 0; i < writes; ++i) {
         WriteLog::Range r;
         std::memcpy(&r, p, sizeof r);
         const char* bytes = p + sizeof r;
         p = bytes + r.bytes;
-        if (r.bytes == 0 || static_cast<std::size_t>(r.at) + r.bytes > heapBytes) continue;
-        copyExactly(shadow_.data() + r.at, bytes, r.bytes);
-        rangedBytes_ += r.bytes;
-        join(r);
+        if (r.bytes == 0 || static_cast<std::size_t>(r.at) + r.bytes > heapBytes) [[unlikely]]
+            continue;
+        copyExactly(shadow + r.at, bytes, r.bytes);
+        const std::uint32_t rEnd = r.at + r.bytes;
+        std::size_t j = count;
+        const std::size_t from = count > kLookBack ? count - kLookBack : 0;
+        while (j > from) {
+            WriteLog::Range& m = ranges[--j];
+            const std::uint32_t mEnd = m.at + m.bytes;
+            if (r.at <= mEnd && m.at <= rEnd) {
+                const Address low = std::min(m.at, r.at);
+                m = {low, std::max(mEnd, rEnd) - low};
+                j = ~std::size_t{0};
+                break;
+            }
+        }
+        if (j != ~std::size_t{0}) ranges[count++] = r;
     }
+    rangeCount_ = count;
     return p;
 }
 
-// A range over or next to one of the last few is made one with it: a
-// block's zero fill and the words then stored in it, a value and its
-// length.
-void RunRecorder::join(WriteLog::Range r) {
-    constexpr std::size_t kLookBack = 4;
-    const std::size_t from = rangeCount_ > kLookBack ? rangeCount_ - kLookBack : 0;
-    for (std::size_t j = rangeCount_; j-- > from;) {
-        WriteLog::Range& m = ranges_[j];
-        const std::uint64_t mEnd = std::uint64_t{m.at} + m.bytes, rEnd = std::uint64_t{r.at} + r.bytes;
-        if (r.at <= mEnd && m.at <= rEnd) {
-            const Address low = std::min(m.at, r.at);
-            m = {low, static_cast<std::uint32_t>(std::max(mEnd, rEnd) - low)};
-            return;
-        }
-    }
-    if (rangeCount_ == ranges_.size()) ranges_.resize(2 * rangeCount_);
-    ranges_[rangeCount_++] = r;
-}
-
-// The quadruple after the step before's, most of the time.
-std::size_t RunRecorder::stepIndex(int module, int quad) const {
-    const std::size_t unknown = quadLines_.size();
-    if (module == lastModule_ && quad == lastQuad_ + 1 && index_ != unknown &&
-        index_ + 1 < moduleBase_[static_cast<std::size_t>(module) + 1])
-        return index_ + 1;
-    return quadIndex(module, quad);
-}
-
-// The step in as few bytes as the common cases allow: a quadruple that
-// follows the one before, with the trace length and the ranges it had the
-// last time it ran, is its flag byte and the bytes it wrote.
-void RunRecorder::encodeStep(const RawStep& s, std::uint64_t traceEnd, std::uint64_t resultsEnd) {
-    const int module = static_cast<int>(s.module), quad = static_cast<int>(s.quadruple);
-    const Address zdd = s.zdd;
-    index_ = stepIndex(module, quad);
-    const std::size_t writes = rangeCount_;
-    const WriteLog::Range* const ranges = ranges_.data();
-    const std::size_t room = 1 + 6 * fmt::kMaxNumberBytes + rangedBytes_ + writes * 2 * fmt::kMaxNumberBytes + kCopySlack;
-    if (stepsUsed_ + room > stepsBytes_.size()) stepsBytes_.resize(2 * (stepsUsed_ + room));
-    char* const start = stepsBytes_.data() + stepsUsed_;
-    char* out = start + 1;
-    std::uint8_t flags = 0;
-    const bool known = index_ != quadLines_.size();
-    if (module != lastModule_ || zdd != lastZdd_) {
-        flags |= fmt::kEnter;
-        out = fmt::putNumberAt(out, static_cast<std::uint64_t>(module));
-        out = fmt::putNumberAt(out, zdd);
-        out = fmt::putNumberAt(out, static_cast<std::uint64_t>(quad));
-    } else if (quad != lastQuad_ + 1) {
-        flags |= fmt::kJump;
-        out = fmt::putNumberAt(out, static_cast<std::uint64_t>(quad));
-    }
-    const std::uint64_t output = resultsEnd - s.resultsAt;
-    if (output != 0) {
-        flags |= fmt::kOutput;
-        out = fmt::putNumberAt(out, output);
-    }
-    const std::uint64_t length = traceEnd - s.traceAt;
-    if (!known || lastLength_[index_] != length) {
-        flags |= fmt::kTraceLength;
-        out = fmt::putNumberAt(out, length);
-        if (known) lastLength_[index_] = static_cast<std::uint32_t>(std::min<std::uint64_t>(length, 0xffffffffu));
-    }
-    const std::uint8_t* shadow = shadow_.data();
-    bool same = known && lastWrites_[index_].count == writes;
-    for (std::size_t i = 0; same && i < writes; ++i)
-        same = lastWrites_[index_].at[i] == ranges[i].at - zdd && lastWrites_[index_].bytes[i] == ranges[i].bytes;
-    if (same) {
-        flags |= fmt::kSameWrites;
-        for (std::size_t i = 0; i < writes; ++i) {
-            copyBytes(out, shadow + ranges[i].at, ranges[i].bytes);
-            out += ranges[i].bytes;
-        }
-        if (writes != 0) lastWrite_ = ranges[writes - 1].at;
-    } else {
-        flags |= static_cast<std::uint8_t>(std::min<std::size_t>(writes, 3));
-        if (writes >= 3) out = fmt::putNumberAt(out, writes);
-        for (std::size_t i = 0; i < writes; ++i) {
-            const WriteLog::Range& r = ranges[i];
-            const std::uint32_t code = r.bytes == 2 ? fmt::kLength2 : r.bytes == 4 ? fmt::kLength4
-                                     : r.bytes == 1 ? fmt::kLength1 : fmt::kLengthFollows;
-            const std::int64_t delta = static_cast<std::int64_t>(r.at) - static_cast<std::int64_t>(lastWrite_);
-            out = fmt::putNumberAt(out, fmt::zigzag(delta) << 2 | code);
-            if (code == fmt::kLengthFollows) out = fmt::putNumberAt(out, r.bytes);
-            copyBytes(out, shadow + r.at, r.bytes);
-            out += r.bytes;
-            lastWrite_ = r.at;
-        }
-        if (known) {
-            fmt::RepeatedWrites& last = lastWrites_[index_];
-            last.count = writes <= fmt::kRepeatedWrites ? static_cast<std::uint8_t>(writes) : 0xff;
-            for (std::size_t i = 0; i < writes && i < fmt::kRepeatedWrites; ++i) {
-                last.at[i] = ranges[i].at - zdd;
-                last.bytes[i] = ranges[i].bytes;
-            }
-        }
-    }
-    for (std::size_t i = 0; i < writes; ++i) {
-        const WriteLog::Range& r = ranges[i];
-        const std::uint32_t lastWord = (r.at + r.bytes - 1) / kWordSize;
-        for (std::uint32_t w = r.at / kWordSize; w <= lastWord; ++w) {
-            const std::uint32_t bit = fmt::writeMapBit(w);
-            writeMap_[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
-        }
-    }
-    *start = static_cast<char>(flags);
-    stepsUsed_ = static_cast<std::size_t>(out - stepsBytes_.data());
-    if (known) noteLine(quadLines_[index_]);
-    lastModule_ = module;
-    lastQuad_ = quad;
-    lastZdd_ = zdd;
-}
-
-void RunRecorder::noteLine(int line) {
-    const std::size_t at = static_cast<std::size_t>(line) / 8;
-    if (at < lineMap_.size()) lineMap_[at] |= static_cast<std::uint8_t>(1u << (line % 8));
-}
-
-void RunRecorder::write(const std::string& bytes) {
+void RunRecorder::write(std::string_view bytes) {
     if (writeFailed_) return;
     try {
         file_.raw(bytes);

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -74,7 +75,11 @@ public:
     };
 
 private:
-    // On the run's side.
+    // On the run's side. The block is filled through out_: beginStep's
+    // fast way is one check (the block takes another step and has room for
+    // the worst case of it), the rest goes the slow way, out of line.
+    void beginStepSlowly(const RawStep& s);
+    void syncBlock();
     void openStep(const RawStep& s);
     void endStep();
     void nextBlock(const RawStep& s);
@@ -83,27 +88,31 @@ private:
     void handOver();
     void waitForEncoder();
     void tellFailure();
-    // Room for `bytes` more bytes in the block, and a little slack after
-    // them for copies in whole words.
-    char* room(std::size_t bytes) {
-        if (block_.used + bytes + kCopySlack > block_.bytes.size()) block_.bytes.resize(2 * (block_.used + bytes + kCopySlack));
-        return block_.bytes.data() + block_.used;
-    }
-    static constexpr std::size_t kCopySlack = 16;
+    // Room for `bytes` more bytes at out_, and the slack after them for
+    // copies in whole words.
+    void makeRoom(std::size_t bytes);
+    static constexpr std::size_t kCopySlack = Heap::kSlack;
 
     // On the encoder's side.
+    // Per quadruple, what its last step in the block had, in one cache
+    // line: its trace length, its ranges from the zdd, its line's bit in
+    // the line map.
+    struct alignas(64) QuadState {
+        std::uint32_t traceLength = ~std::uint32_t{0};  // ~0: none yet
+        std::uint32_t lineByte = 0;
+        std::uint8_t lineBit = 0;
+        replay::format::RepeatedWrites writes;
+    };
     void encoderLoop();
     void encodeBlock(const RawBlock& raw);
-    void encodeStep(const RawStep& s, std::uint64_t traceEnd, std::uint64_t resultsEnd);
-    const char* gatherRanges(const RawStep& s, const char* ranges);
-    void join(WriteLog::Range r);
-    std::size_t quadIndex(int module, int quad) const;
-    std::size_t stepIndex(int module, int quad) const;
+    char* encodeSteps(const RawBlock& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap);
+    const char* gatherRanges(std::uint32_t writes, const char* ranges);
+    std::size_t quadIndex(std::uint32_t module, std::uint32_t quad, std::size_t& moduleEnd) const;
     // Copies `n` bytes, a short run as one 16-byte word: both sides have
     // that much slack after them, and what it copies past `n` is written
     // over next.
     static void copyBytes(void* to, const void* from, std::size_t n) {
-        if (n <= kCopySlack) {
+        if (n <= kCopySlack) [[likely]] {
             std::memcpy(to, from, kCopySlack);
         } else {
             std::memcpy(to, from, n);
@@ -118,8 +127,7 @@ private:
         default: std::memcpy(to, from, n); break;
         }
     }
-    void noteLine(int line);
-    void write(const std::string& bytes);
+    void write(std::string_view bytes);
 
     OutputFile file_;
     Heap* heap_ = nullptr;
@@ -130,11 +138,14 @@ private:
     bool told_ = false;
     OutputFailure failure_;
 
-    std::uint64_t steps_ = 0;  // steps opened so far
+    std::uint64_t steps_ = 0;  // steps opened so far, as of the last syncBlock
     bool open_ = false;        // a step is open: its ranges are still to be appended
     bool ended_ = false;       // the run's last step is ended
-    std::size_t stepAt_ = 0;   // the open step's RawStep in block_
-    RawBlock block_;
+    char* out_ = nullptr;      // where the block's next bytes go
+    char* limit_ = nullptr;    // the block's storage less the copy slack
+    char* stepAt_ = nullptr;   // the open step's RawStep
+    std::uint32_t stepsLeft_ = 0;  // steps the block still takes the fast way
+    RawBlock block_;           // its used and steps as of the last syncBlock
     std::uint64_t nextCheckpoint_ = 1;
 
     // Shared with the encoder.
@@ -149,62 +160,48 @@ private:
 
     // The encoder's own.
     std::vector<std::uint8_t> shadow_;  // the written bytes, where the heap has them
-    std::vector<WriteLog::Range> ranges_;  // the open step's, made one where they meet: rangeCount_ of them
+    std::vector<WriteLog::Range> ranges_;  // the step's, made one where they meet: rangeCount_ of them
     std::size_t rangeCount_ = 0;
-    std::size_t rangedBytes_ = 0;  // the bytes of the step's raw ranges
-    std::vector<char> stepsBytes_;
-    std::size_t stepsUsed_ = 0;
-    std::size_t index_ = 0;  // of the step's quadruple in the per-quadruple tables
+    std::vector<char> encoded_;  // the block as written: head, maps, snapshot, steps
     int lastModule_ = 0, lastQuad_ = 0;
     Address lastZdd_ = kNil;
-    Address lastWrite_ = 0;
-    std::vector<std::uint8_t> lineMap_, writeMap_;
-    // Per module, where its quadruples start in the tables below.
+    std::size_t lineMapBytes_ = 0;
+    // Per module, where its quadruples start in quads_; its last entry
+    // stands for a quadruple outside the tables and is kept as new.
     std::vector<std::size_t> moduleBase_;
-    std::vector<int> quadLines_;
-    std::vector<std::uint32_t> lastLength_;  // per quadruple: its last trace length in the block
-    std::vector<replay::format::RepeatedWrites> lastWrites_;  // per quadruple: its last ranges in the block
+    std::vector<QuadState> quads_;
 };
 
 // ---- The run's side, inline ----
 
+// Ends the step before (its ranges and their final bytes, a short range
+// copied as one 16-byte word, which the block's and the arena's slack
+// allow) and opens this one.
 inline void RunRecorder::beginStep(int module, int quadruple, Address zdd, std::uint64_t traceAt,
                                    std::uint64_t resultsAt) {
-    if (open_) endStep();
-    openStep(RawStep{static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd, 0, traceAt, resultsAt});
-}
-
-inline void RunRecorder::openStep(const RawStep& s) {
-    if (block_.steps == replay::format::kBlockSteps || block_.steps == 0) [[unlikely]]
-        nextBlock(s);
-    ++steps_;
-    ++block_.steps;
-    std::memcpy(room(sizeof s), &s, sizeof s);
-    stepAt_ = block_.used;
-    block_.used += sizeof s;
-    open_ = true;
-}
-
-// The ranges and their final bytes; a short range is copied as one
-// 16-byte word, which the room's slack and the arena's end allow.
-inline void RunRecorder::endStep() {
-    char* out = room(log_.size() * sizeof(WriteLog::Range) + log_.totalBytes());
-    char* const base = block_.bytes.data();
-    for (const WriteLog::Range& r : log_) {
-        std::memcpy(out, &r, sizeof r);
-        out += sizeof r;
-        if (r.bytes <= kCopySlack && r.at + kCopySlack <= arenaBytes_) [[likely]] {
-            std::memcpy(out, arena_ + r.at, kCopySlack);
-        } else {
-            std::memcpy(out, arena_ + r.at, r.bytes);
-        }
-        out += r.bytes;
+    const RawStep s{static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd, 0, traceAt, resultsAt};
+    const WriteLog::Range* r = log_.begin();
+    const WriteLog::Range* const end = log_.end();
+    const std::size_t worst = static_cast<std::size_t>(end - r) * sizeof(WriteLog::Range) + log_.totalBytes() + sizeof s;
+    char* out = out_;
+    if (stepsLeft_ == 0 || worst > static_cast<std::size_t>(limit_ - out)) [[unlikely]] {
+        beginStepSlowly(s);
+        return;
     }
-    const auto writes = static_cast<std::uint32_t>(log_.size());
-    std::memcpy(base + stepAt_ + offsetof(RawStep, writes), &writes, sizeof writes);
-    block_.used = static_cast<std::size_t>(out - base);
+    --stepsLeft_;
+    const std::uint8_t* const arena = arena_;
+    const auto writes = static_cast<std::uint32_t>(end - r);
+    for (; r != end; ++r) {
+        const WriteLog::Range range = *r;
+        std::memcpy(out, &range, sizeof range);
+        copyBytes(out + sizeof range, arena + range.at, range.bytes);
+        out += sizeof range + range.bytes;
+    }
+    std::memcpy(stepAt_ + offsetof(RawStep, writes), &writes, sizeof writes);
     log_.clear();
-    open_ = false;
+    std::memcpy(out, &s, sizeof s);
+    stepAt_ = out;
+    out_ = out + sizeof s;
 }
 
 }  // namespace interp

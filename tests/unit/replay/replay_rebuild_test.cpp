@@ -70,6 +70,43 @@ TEST(ReplayRebuild, AnyStepEqualsTheLiveHeapStoppedRightAfterIt) {
     }
 }
 
+// The return copies the parameters back in their order, C then A: the
+// step writes C's data word, then A's, two words below it and apart from
+// it, within one 16-byte span, which a copy of short ranges as whole
+// 16-byte words must not let overwrite each other.
+TEST(ReplayRebuild, RangesWrittenDownwardsWithinSixteenBytesAreKept) {
+    constexpr const char* program =
+        "SOIT p : ACTION; a, b, c : ENTIER;\n"
+        "DEBUT\n"
+        "  a := 1; b := 2; c := 3;\n"
+        "  APPEL p(c, a);\n"
+        "  APPEL p(c, a)\n"
+        "FIN\n"
+        "ACTION p(x, z); SOIT x, z : ENTIER;\n"
+        "DEBUT x := x + b; z := z + 100 FIN\n";
+    RunFolder whole;
+    ASSERT_EQ(whole.run(program), interp::RunOutcome::Success);
+    RecordReader reader;
+    ASSERT_EQ(reader.open(whole.path() + "/finte.klx"), RecordReader::OpenError::None);
+    bool downwards = false;
+    for (std::uint64_t n = 1; n <= reader.steps(); ++n) {
+        std::vector<std::uint8_t> live;
+        RunFolder stopped;
+        RunSettings settings;
+        settings.stepLimit = n;
+        settings.heapAtStop = &live;
+        settings.record = false;
+        stopped.run(program, settings);
+        const std::vector<std::uint8_t>& rebuilt = reader.heapAt(n);
+        ASSERT_LE(live.size(), rebuilt.size());
+        EXPECT_TRUE(std::equal(live.begin(), live.end(), rebuilt.begin())) << "step " << n;
+        const std::vector<Write>& writes = reader.step().writes;
+        for (std::size_t i = 1; i < writes.size(); ++i)
+            downwards = downwards || (writes[i].at < writes[i - 1].at && writes[i - 1].at - writes[i].at < 16);
+    }
+    EXPECT_TRUE(downwards) << "no step wrote below its last range within 16 bytes";
+}
+
 TEST(ReplayRebuild, SearchesFindWhatAWalkFinds) {
     RunFolder folder;
     ASSERT_EQ(folder.run(kPrograms[0]), interp::RunOutcome::Success);
