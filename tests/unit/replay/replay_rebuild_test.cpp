@@ -38,6 +38,18 @@ constexpr const char* kPrograms[] = {
     "DEBUT SI n <= 1 f := 1 SINON f := n + f(n - 1) FSI FIN\n",
 };
 
+// The heap of `program` run again and stopped right after step `n`.
+std::vector<std::uint8_t> liveHeapAfter(const char* program, std::uint64_t n) {
+    std::vector<std::uint8_t> live;
+    RunFolder stopped;
+    RunSettings settings;
+    settings.stepLimit = n;
+    settings.heapAtStop = &live;
+    settings.record = false;
+    stopped.run(program, settings);
+    return live;
+}
+
 TEST(ReplayRebuild, AnyStepEqualsTheLiveHeapStoppedRightAfterIt) {
     for (const char* program : kPrograms) {
         RunFolder whole;
@@ -51,13 +63,7 @@ TEST(ReplayRebuild, AnyStepEqualsTheLiveHeapStoppedRightAfterIt) {
         for (int i = 0; i < 12; ++i) picks.push_back(1 + random() % reader.steps());
         for (std::uint64_t n : picks) {
             if (n > reader.steps()) continue;
-            std::vector<std::uint8_t> live;
-            RunFolder stopped;
-            RunSettings settings;
-            settings.stepLimit = n;
-            settings.heapAtStop = &live;
-            settings.record = false;
-            stopped.run(program, settings);
+            const std::vector<std::uint8_t> live = liveHeapAfter(program, n);
             const std::vector<std::uint8_t>& rebuilt = reader.heapAt(n);
             ASSERT_LE(live.size(), rebuilt.size());
             const auto differ = std::mismatch(live.begin(), live.end(), rebuilt.begin());
@@ -90,13 +96,7 @@ TEST(ReplayRebuild, RangesWrittenDownwardsWithinSixteenBytesAreKept) {
     ASSERT_EQ(reader.open(whole.path() + "/finte.klx"), RecordReader::OpenError::None);
     bool downwards = false;
     for (std::uint64_t n = 1; n <= reader.steps(); ++n) {
-        std::vector<std::uint8_t> live;
-        RunFolder stopped;
-        RunSettings settings;
-        settings.stepLimit = n;
-        settings.heapAtStop = &live;
-        settings.record = false;
-        stopped.run(program, settings);
+        const std::vector<std::uint8_t> live = liveHeapAfter(program, n);
         const std::vector<std::uint8_t>& rebuilt = reader.heapAt(n);
         ASSERT_LE(live.size(), rebuilt.size());
         EXPECT_TRUE(std::equal(live.begin(), live.end(), rebuilt.begin())) << "step " << n;
