@@ -122,7 +122,6 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath) {
     arena_ = x.heap.arena();
     arenaBytes_ = x.heap.size();
     x.heap.logWritesTo(&log_);
-    encoder_ = std::thread([this] { encoderLoop(); });
     return true;
 }
 
@@ -213,6 +212,8 @@ void RunRecorder::closeBlock(std::uint64_t traceEnd, std::uint64_t resultsEnd) {
 // The encoder takes the block when done with the one before; the run
 // waits only when it fills blocks faster than they are encoded.
 void RunRecorder::handOver() {
+    // Started with the first full block: a short run never pays for it.
+    if (!encoder_.joinable()) encoder_ = std::thread([this] { encoderLoop(); });
     waitForEncoder();
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -247,14 +248,21 @@ void RunRecorder::endRun(Execution& x) {
 void RunRecorder::finish(Execution& x) {
     if (heap_ == nullptr) return;
     endRun(x);
-    if (block_.steps != 0) handOver();
-    waitForEncoder();
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
+    if (!encoder_.joinable()) {
+        // A run of less than a block: its one block is encoded here.
+        if (block_.steps != 0) encodeBlock(block_);
+    } else {
+        if (block_.steps != 0) handOver();
+        waitForEncoder();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        encoder_.join();
     }
-    changed_.notify_all();
-    encoder_.join();
+    failed_ = writeFailed_;
+    failure_ = writeFailure_;
     fmt::EndMark end;
     end.steps = steps_;
     end.traceBytes = fileSize(kTraceFile);
