@@ -29,11 +29,17 @@ type_text() { tmux -L "$server" send-keys -l "$1"; sleep 0.15; }
 # Waits until the main key bar is back, answering with Enter every result
 # line of a pass and every error line, and with a number every question of
 # a running program (once per screen seen).
+# On a loaded machine the shell may not have read the keys just sent when
+# settle first looks: it waits a moment for the screen it left last time to
+# change before taking the main key bar for the end.
+settled=""
 settle() {
   local answered="" now
+  for _ in $(seq 30); do [ "$(screen)" != "$settled" ] && break; sleep 0.1; done
   for _ in $(seq 100); do
     now=$(screen)
     if [ "$(row 25 | cut -c1-7)" = "F1:Aide" ] && ! grep -qE "Appuyer sur|en cours\.\.\." <<< "$now"; then
+      settled=$now
       return 0
     fi
     if grep -qF "Appuyer sur" <<< "$now" && [ "$now" != "$answered" ]; then
