@@ -1,5 +1,6 @@
 // Writing finte.klx: the header once, then the steps block by block, the
-// run appending them raw and the encoder thread encoding and writing them.
+// run appending them raw chunk by chunk and the encoder thread encoding
+// them and writing each block once whole.
 #include "interp/run_record.h"
 
 #include <sys/stat.h>
@@ -66,16 +67,22 @@ void describeModule(std::string& out, const compiler::TableSet* t, std::vector<i
     }
 }
 
+// Waits while `a` holds `value`: a short spin first, as the other side
+// usually moves on within microseconds and sleeping costs more than that.
+void waitWhile(const std::atomic<std::uint32_t>& a, std::uint32_t value) {
+    for (int i = 0; i < 4096; ++i) {
+        if (a.load(std::memory_order_acquire) != value) return;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    while (a.load(std::memory_order_acquire) == value) a.wait(value, std::memory_order_acquire);
+}
+
 }  // namespace
 
 RunRecorder::~RunRecorder() {
-    if (!encoder_.joinable()) return;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    changed_.notify_all();
-    encoder_.join();
+    if (encoder_.joinable()) stopEncoder();
 }
 
 bool RunRecorder::start(Execution& x, const std::string& sourcePath) {
@@ -127,41 +134,41 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath) {
 
 // ---- The run's side: a copy per step ----
 
-// The first step, a full block, or no room for the step's worst case.
+// The first step, a full chunk, or no room for the step's worst case.
 void RunRecorder::beginStepSlowly(const RawStep& s) {
-    syncBlock();
+    syncChunk();
     if (open_) endStep();
     openStep(s);
 }
 
-// The block's counts from the fast way's cursors.
-void RunRecorder::syncBlock() {
+// The chunk's counts from the fast way's cursors.
+void RunRecorder::syncChunk() {
     if (!open_) return;
-    block_.steps = fmt::kBlockSteps - stepsLeft_;
-    block_.used = static_cast<std::size_t>(out_ - block_.bytes.data());
-    steps_ = block_.firstStep - 1 + block_.steps;
+    chunk_.steps = kChunkSteps - stepsLeft_;
+    chunk_.used = static_cast<std::size_t>(out_ - chunk_.bytes.data());
+    steps_ = chunk_.firstStep - 1 + chunk_.steps;
 }
 
 void RunRecorder::makeRoom(std::size_t bytes) {
-    const std::size_t used = static_cast<std::size_t>(out_ - block_.bytes.data());
-    const std::size_t stepAt = static_cast<std::size_t>(stepAt_ - block_.bytes.data());
-    if (used + bytes + kCopySlack > block_.bytes.size()) block_.bytes.resize(2 * (used + bytes + kCopySlack));
-    char* const base = block_.bytes.data();
+    const std::size_t used = static_cast<std::size_t>(out_ - chunk_.bytes.data());
+    const std::size_t stepAt = static_cast<std::size_t>(stepAt_ - chunk_.bytes.data());
+    if (used + bytes + kCopySlack > chunk_.bytes.size()) chunk_.bytes.resize(2 * (used + bytes + kCopySlack));
+    char* const base = chunk_.bytes.data();
     out_ = base + used;
     stepAt_ = base + stepAt;
-    limit_ = base + block_.bytes.size() - kCopySlack;
+    limit_ = base + chunk_.bytes.size() - kCopySlack;
 }
 
 void RunRecorder::openStep(const RawStep& s) {
-    if (block_.steps == fmt::kBlockSteps || block_.steps == 0) nextBlock(s);
+    if (chunk_.steps == kChunkSteps || chunk_.steps == 0) nextChunk(s);
     ++steps_;
-    ++block_.steps;
+    ++chunk_.steps;
     makeRoom(sizeof s);
     std::memcpy(out_, &s, sizeof s);
     stepAt_ = out_;
     out_ += sizeof s;
-    block_.used = static_cast<std::size_t>(out_ - block_.bytes.data());
-    stepsLeft_ = fmt::kBlockSteps - block_.steps;
+    chunk_.used = static_cast<std::size_t>(out_ - chunk_.bytes.data());
+    stepsLeft_ = kChunkSteps - chunk_.steps;
     open_ = true;
 }
 
@@ -176,71 +183,87 @@ void RunRecorder::endStep() {
     const auto writes = static_cast<std::uint32_t>(log_.size());
     std::memcpy(stepAt_ + offsetof(RawStep, writes), &writes, sizeof writes);
     out_ = out;
-    block_.used = static_cast<std::size_t>(out - block_.bytes.data());
+    chunk_.used = static_cast<std::size_t>(out - chunk_.bytes.data());
     log_.clear();
     open_ = false;
     stepsLeft_ = 0;
 }
 
-// The block is full (its ends are where this step starts), or none is
+// The chunk is full (its ends are where this step starts), or none is
 // being filled.
-void RunRecorder::nextBlock(const RawStep& s) {
+void RunRecorder::nextChunk(const RawStep& s) {
     if (steps_ == 0) log_.clear();  // the constants and the main zdd: in the first checkpoint
-    if (block_.steps == fmt::kBlockSteps) {
-        closeBlock(s.traceAt, s.resultsAt);
+    if (chunk_.steps == kChunkSteps) {
+        closeChunk(s.traceAt, s.resultsAt, false);
         handOver();
         tellFailure();
     }
-    if (block_.steps == 0) startBlock();
+    if (chunk_.steps == 0) startChunk();
 }
 
-void RunRecorder::startBlock() {
-    block_.firstStep = steps_ + 1;
-    block_.snapshot.clear();
-    if (block_.firstStep >= nextCheckpoint_) {
+void RunRecorder::startChunk() {
+    chunk_.firstStep = steps_ + 1;
+    chunk_.startsBlock = blockSteps_ == 0;
+    chunk_.endsBlock = false;
+    chunk_.stop = false;
+    chunk_.snapshot.clear();
+    if (chunk_.startsBlock && chunk_.firstStep >= nextCheckpoint_) {
         const std::size_t used = heap_->usedBytes();
-        block_.snapshot.assign(reinterpret_cast<const char*>(heap_->arena()), used);
-        nextCheckpoint_ = block_.firstStep + (used <= fmt::kSmallHeap ? fmt::kCheckpointSteps : fmt::kLargeCheckpointSteps);
+        chunk_.snapshot.assign(reinterpret_cast<const char*>(heap_->arena()), used);
+        nextCheckpoint_ = chunk_.firstStep + (used <= fmt::kSmallHeap ? fmt::kCheckpointSteps : fmt::kLargeCheckpointSteps);
     }
 }
 
-void RunRecorder::closeBlock(std::uint64_t traceEnd, std::uint64_t resultsEnd) {
-    block_.traceEnd = traceEnd;
-    block_.resultsEnd = resultsEnd;
+// `last`: the run's last chunk, which ends its block however short.
+void RunRecorder::closeChunk(std::uint64_t traceEnd, std::uint64_t resultsEnd, bool last) {
+    chunk_.traceEnd = traceEnd;
+    chunk_.resultsEnd = resultsEnd;
+    chunk_.endsBlock = last || blockSteps_ + chunk_.steps == fmt::kBlockSteps;
 }
 
-// The encoder takes the block when done with the one before; the run
-// waits only when it fills blocks faster than they are encoded.
+// The chunk goes into the ring, the run taking the storage of the one the
+// encoder took longest ago; the run waits only when the ring is full.
 void RunRecorder::handOver() {
-    // Started with the first full block: a short run never pays for it.
+    // Started with the first full chunk: a short run never pays for it.
     if (!encoder_.joinable()) encoder_ = std::thread([this] { encoderLoop(); });
-    waitForEncoder();
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        std::swap(given_, block_);
-        pending_ = true;
-    }
-    changed_.notify_all();
-    block_.used = 0;
-    block_.steps = 0;
-    out_ = stepAt_ = block_.bytes.data();
+    const std::uint32_t n = handed_.load(std::memory_order_relaxed);
+    for (std::uint32_t taken = taken_.load(std::memory_order_acquire); n - taken == kRingChunks;
+         taken = taken_.load(std::memory_order_acquire))
+        waitWhile(taken_, taken);
+    blockSteps_ = chunk_.endsBlock ? 0 : blockSteps_ + chunk_.steps;
+    std::swap(ring_[n % kRingChunks], chunk_);
+    handed_.store(n + 1, std::memory_order_release);
+    handed_.notify_one();
+    noteFailure();
+    chunk_.used = 0;
+    chunk_.steps = 0;
+    out_ = stepAt_ = chunk_.bytes.data();
     limit_ = out_;
 }
 
-void RunRecorder::waitForEncoder() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return !pending_; });
-    failed_ = writeFailed_;
+// After every chunk taken: the encoder's own is in an empty chunk.
+void RunRecorder::stopEncoder() {
+    chunk_.steps = 0;
+    chunk_.stop = true;
+    chunk_.endsBlock = false;
+    handOver();
+    encoder_.join();
+    noteFailure();
+}
+
+void RunRecorder::noteFailure() {
+    if (failed_ || !writeFailed_.load(std::memory_order_acquire)) return;
+    failed_ = true;
     failure_ = writeFailure_;
 }
 
 void RunRecorder::endRun(Execution& x) {
     if (heap_ == nullptr || ended_) return;
     heap_->logWritesTo(nullptr);
-    syncBlock();
+    syncChunk();
     if (open_) {
         endStep();
-        closeBlock(x.traceFile.bytesWritten(), x.results.bytesWritten());
+        closeChunk(x.traceFile.bytesWritten(), x.results.bytesWritten(), true);
     }
     ended_ = true;
 }
@@ -249,17 +272,11 @@ void RunRecorder::finish(Execution& x) {
     if (heap_ == nullptr) return;
     endRun(x);
     if (!encoder_.joinable()) {
-        // A run of less than a block: its one block is encoded here.
-        if (block_.steps != 0) encodeBlock(block_);
+        // A run of less than a chunk: its one block is encoded here.
+        if (chunk_.steps != 0) encodeChunk(chunk_);
     } else {
-        if (block_.steps != 0) handOver();
-        waitForEncoder();
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        encoder_.join();
+        if (chunk_.steps != 0) handOver();
+        stopEncoder();
     }
     failed_ = writeFailed_;
     failure_ = writeFailure_;
@@ -294,15 +311,13 @@ void RunRecorder::tellFailure() {
 // ---- The encoder's side ----
 
 void RunRecorder::encoderLoop() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-        changed_.wait(lock, [this] { return pending_ || stopping_; });
-        if (!pending_) return;
-        lock.unlock();
-        encodeBlock(given_);
-        lock.lock();
-        pending_ = false;
-        changed_.notify_all();
+    for (std::uint32_t n = 0;; ++n) {
+        waitWhile(handed_, n);
+        const RawChunk& chunk = ring_[n % kRingChunks];
+        if (chunk.stop) return;
+        encodeChunk(chunk);
+        taken_.store(n + 1, std::memory_order_release);
+        taken_.notify_one();
     }
 }
 
@@ -318,42 +333,57 @@ std::size_t RunRecorder::quadIndex(std::uint32_t module, std::uint32_t quad, std
     return at;
 }
 
-// The block laid out as it is written, in one buffer: its head, its line
-// and write maps, its snapshot, its steps.
-void RunRecorder::encodeBlock(const RawBlock& raw) {
+// The block is laid out as it is written, in one buffer: its head, its
+// line and write maps, its snapshot, its steps, a chunk's after another.
+void RunRecorder::encodeChunk(const RawChunk& raw) {
+    if (raw.startsBlock) beginBlock(raw);
+    // A step's fixed fields encode in less than 64 bytes, a range in less
+    // than thrice its raw bytes; joined ranges are fewer and shorter.
+    const std::size_t worst = encodedUsed_ + 64 * std::size_t{raw.steps} + 3 * raw.used + kCopySlack;
+    if (encoded_.size() < worst) encoded_.resize(std::max(worst, 2 * encoded_.size()));
+    char* const base = encoded_.data();
+    auto* const maps = reinterpret_cast<std::uint8_t*>(base + sizeof(fmt::BlockHead));
+    const char* const end = encodeSteps(raw, base + encodedUsed_, maps, maps + lineMapBytes_);
+    encodedUsed_ = static_cast<std::size_t>(end - base);
+    head_.stepCount += raw.steps;
+    if (raw.endsBlock) endBlock();
+}
+
+void RunRecorder::beginBlock(const RawChunk& raw) {
     const std::size_t writeMapAt = sizeof(fmt::BlockHead) + lineMapBytes_;
     const std::size_t snapshotAt = writeMapAt + fmt::kWriteMapBytes;
     const std::size_t stepsAt = snapshotAt + raw.snapshot.size();
-    // A step's fixed fields encode in less than 64 bytes, a range in less
-    // than thrice its raw bytes; joined ranges are fewer and shorter.
-    const std::size_t worst = stepsAt + 64 * std::size_t{raw.steps} + 3 * raw.used + kCopySlack;
-    if (encoded_.size() < worst) encoded_.resize(worst);
+    if (encoded_.size() < stepsAt + kCopySlack) encoded_.resize(stepsAt + kCopySlack);
     char* const base = encoded_.data();
-    std::memset(base + sizeof(fmt::BlockHead), 0, stepsAt - raw.snapshot.size() - sizeof(fmt::BlockHead));
+    std::memset(base + sizeof(fmt::BlockHead), 0, snapshotAt - sizeof(fmt::BlockHead));
     if (!raw.snapshot.empty()) std::memcpy(base + snapshotAt, raw.snapshot.data(), raw.snapshot.size());
+    encodedUsed_ = stepsAt;
+    lastWrite_ = 0;
     for (QuadState& q : quads_) {
         q.traceLength = ~std::uint32_t{0};
         q.writes.count = 0xff;
     }
 
-    fmt::BlockHead head;
-    head.firstStep = raw.firstStep;
-    head.stepCount = raw.steps;
-    head.module = static_cast<std::uint32_t>(lastModule_);
-    head.quadruple = static_cast<std::uint32_t>(lastQuad_);
-    head.zdd = lastZdd_;
+    head_ = fmt::BlockHead{};
+    head_.firstStep = raw.firstStep;
+    head_.stepCount = 0;
+    head_.module = static_cast<std::uint32_t>(lastModule_);
+    head_.quadruple = static_cast<std::uint32_t>(lastQuad_);
+    head_.zdd = lastZdd_;
     RawStep first{};
     std::memcpy(&first, raw.bytes.data(), sizeof first);
-    head.traceStart = first.traceAt;
-    head.resultsStart = first.resultsAt;
-    auto* const maps = reinterpret_cast<std::uint8_t*>(base + sizeof(fmt::BlockHead));
-    const char* const end = encodeSteps(raw, base + stepsAt, maps, maps + lineMapBytes_);
-    head.lineMapBytes = static_cast<std::uint32_t>(lineMapBytes_);
-    head.snapshotBytes = static_cast<std::uint32_t>(raw.snapshot.size());
-    head.totalBytes = static_cast<std::uint32_t>(end - base);
-    head.checksum = fmt::hashBytes(base + sizeof head, head.totalBytes - sizeof head);
-    std::memcpy(base, &head, sizeof head);
-    write(std::string_view(base, head.totalBytes));
+    head_.traceStart = first.traceAt;
+    head_.resultsStart = first.resultsAt;
+    head_.lineMapBytes = static_cast<std::uint32_t>(lineMapBytes_);
+    head_.snapshotBytes = static_cast<std::uint32_t>(raw.snapshot.size());
+}
+
+void RunRecorder::endBlock() {
+    char* const base = encoded_.data();
+    head_.totalBytes = static_cast<std::uint32_t>(encodedUsed_);
+    head_.checksum = fmt::hashBytes(base + sizeof head_, head_.totalBytes - sizeof head_);
+    std::memcpy(base, &head_, sizeof head_);
+    write(std::string_view(base, head_.totalBytes));
 }
 
 // The steps in as few bytes as the common cases allow: a quadruple that
@@ -361,11 +391,11 @@ void RunRecorder::encodeBlock(const RawBlock& raw) {
 // last time it ran, is its flag byte and the bytes it wrote. A step's
 // trace length and output are where the next step starts (the block's
 // ends after its last step).
-char* RunRecorder::encodeSteps(const RawBlock& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap) {
+char* RunRecorder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap) {
     const std::size_t unknown = quads_.size() - 1;
     const std::size_t heapBytes = shadow_.size() - kCopySlack;
     std::uint32_t lastModule = static_cast<std::uint32_t>(lastModule_), lastQuad = static_cast<std::uint32_t>(lastQuad_);
-    Address lastZdd = lastZdd_, lastWrite = 0;
+    Address lastZdd = lastZdd_, lastWrite = lastWrite_;
     std::size_t index = unknown, moduleEnd = 0;
     const char* at = raw.bytes.data();
     RawStep s{};
@@ -479,6 +509,7 @@ char* RunRecorder::encodeSteps(const RawBlock& raw, char* out, std::uint8_t* lin
     lastModule_ = static_cast<int>(lastModule);
     lastQuad_ = static_cast<int>(lastQuad);
     lastZdd_ = lastZdd;
+    lastWrite_ = lastWrite;
     return out;
 }
 
@@ -527,8 +558,8 @@ void RunRecorder::write(std::string_view bytes) {
     try {
         file_.raw(bytes);
     } catch (const OutputFailure& failure) {
-        writeFailed_ = true;
         writeFailure_ = failure;
+        writeFailed_.store(true, std::memory_order_release);
     }
 }
 

@@ -5,21 +5,23 @@
 // The heap notes every range a step writes (heap.h's WriteLog). The run
 // itself only copies: when the next step begins, the recorder appends the
 // step's fixed fields (its quadruple, zdd, places in the trace and the
-// results) and the ranges with their final bytes to the block being
-// filled. A full block goes to an encoder thread of its own, which does
+// results) and the ranges with their final bytes to the chunk being
+// filled. A full chunk, a few hundred steps that stay in the run's caches,
+// goes through a small ring to an encoder thread of its own, which does
 // the rest while the run goes on: ranges made one where they meet, the
 // step's flags against the step before, the summaries for the searches,
-// the checksum, the writing. Every so many steps the block also carries a
-// checkpoint of the heap, copied by the run when the block starts. The
+// the checksum, the writing of whole blocks. The run waits only when the
+// ring is full. Every so many steps a block also carries a checkpoint of
+// the heap, copied by the run when the block's first chunk starts. The
 // record is one of the run's files: a failure to write it (a full disk)
 // stops the run as the trace's would, an OutputFailure, told once.
 #pragma once
 
-#include <condition_variable>
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -38,7 +40,7 @@ constexpr const char* kRecordFile = "finte.klx";
 class RunRecorder {
 public:
     RunRecorder() = default;
-    ~RunRecorder();  // stops the encoder; what it had not written is lost
+    ~RunRecorder();  // stops the encoder; a block not handed over whole is lost
     RunRecorder(const RunRecorder&) = delete;
     RunRecorder& operator=(const RunRecorder&) = delete;
 
@@ -64,29 +66,36 @@ public:
         std::uint32_t writes;
         std::uint64_t traceAt, resultsAt;  // bytes of finte.klq and Resultats.klq before it
     };
-    // A block as the run fills it.
-    struct RawBlock {
+    // A chunk of a block as the run fills it.
+    struct RawChunk {
         std::vector<char> bytes;
         std::size_t used = 0;
         std::uint64_t firstStep = 0;
         std::uint32_t steps = 0;
         std::uint64_t traceEnd = 0, resultsEnd = 0;  // once its last step ended
-        std::string snapshot;                        // a checkpoint block's heap
+        std::string snapshot;                        // a checkpoint block's heap, in its first chunk
+        bool startsBlock = false, endsBlock = false;
+        bool stop = false;  // no steps: the encoder is done
     };
+    // Steps per chunk: with their ranges some tens of KB at most, which
+    // stay in the run's first caches until the encoder reads them.
+    static constexpr std::uint32_t kChunkSteps = 256;
+    static_assert(replay::format::kBlockSteps % kChunkSteps == 0);
 
 private:
-    // On the run's side. The block is filled through out_: beginStep's
-    // fast way is one check (the block takes another step and has room for
+    // On the run's side. The chunk is filled through out_: beginStep's
+    // fast way is one check (the chunk takes another step and has room for
     // the worst case of it), the rest goes the slow way, out of line.
     void beginStepSlowly(const RawStep& s);
-    void syncBlock();
+    void syncChunk();
     void openStep(const RawStep& s);
     void endStep();
-    void nextBlock(const RawStep& s);
-    void startBlock();
-    void closeBlock(std::uint64_t traceEnd, std::uint64_t resultsEnd);
+    void nextChunk(const RawStep& s);
+    void startChunk();
+    void closeChunk(std::uint64_t traceEnd, std::uint64_t resultsEnd, bool last);
     void handOver();
-    void waitForEncoder();
+    void stopEncoder();
+    void noteFailure();
     void tellFailure();
     // Room for `bytes` more bytes at out_, and the slack after them for
     // copies in whole words.
@@ -104,8 +113,10 @@ private:
         replay::format::RepeatedWrites writes;
     };
     void encoderLoop();
-    void encodeBlock(const RawBlock& raw);
-    char* encodeSteps(const RawBlock& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap);
+    void encodeChunk(const RawChunk& raw);
+    void beginBlock(const RawChunk& raw);
+    void endBlock();
+    char* encodeSteps(const RawChunk& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap);
     const char* gatherRanges(std::uint32_t writes, const char* ranges);
     std::size_t quadIndex(std::uint32_t module, std::uint32_t quad, std::size_t& moduleEnd) const;
     // Copies `n` bytes, a short run as one 16-byte word: both sides have
@@ -138,33 +149,38 @@ private:
     bool told_ = false;
     OutputFailure failure_;
 
-    std::uint64_t steps_ = 0;  // steps opened so far, as of the last syncBlock
+    std::uint64_t steps_ = 0;  // steps opened so far, as of the last syncChunk
     bool open_ = false;        // a step is open: its ranges are still to be appended
     bool ended_ = false;       // the run's last step is ended
     char* out_ = nullptr;      // where the block's next bytes go
-    char* limit_ = nullptr;    // the block's storage less the copy slack
+    char* limit_ = nullptr;    // the chunk's storage less the copy slack
     char* stepAt_ = nullptr;   // the open step's RawStep
-    std::uint32_t stepsLeft_ = 0;  // steps the block still takes the fast way
-    RawBlock block_;           // its used and steps as of the last syncBlock
+    std::uint32_t stepsLeft_ = 0;  // steps the chunk still takes the fast way
+    RawChunk chunk_;           // its used and steps as of the last syncChunk
+    std::uint32_t blockSteps_ = 0;  // steps of the block in the chunks handed over
     std::uint64_t nextCheckpoint_ = 1;
 
-    // Shared with the encoder.
+    // Shared with the encoder: chunk n is in ring_[n % kRingChunks] from
+    // when handed_ passes n until taken_ does. Two blocks' worth, so that
+    // the run goes on while a block is checksummed and written.
+    static constexpr std::uint32_t kRingChunks = 32;
     std::thread encoder_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    RawBlock given_;         // the block the encoder encodes
-    bool pending_ = false;   // given_ is not encoded yet
-    bool stopping_ = false;
-    bool writeFailed_ = false;  // the encoder's write failed: writeFailure_
-    OutputFailure writeFailure_;
+    std::array<RawChunk, kRingChunks> ring_;
+    alignas(64) std::atomic<std::uint32_t> handed_{0};
+    alignas(64) std::atomic<std::uint32_t> taken_{0};
+    alignas(64) std::atomic<bool> writeFailed_{false};  // the encoder's write failed: writeFailure_
+    OutputFailure writeFailure_;  // set once, before writeFailed_
 
     // The encoder's own.
     std::vector<std::uint8_t> shadow_;  // the written bytes, where the heap has them
     std::vector<WriteLog::Range> ranges_;  // the step's, made one where they meet: rangeCount_ of them
     std::size_t rangeCount_ = 0;
     std::vector<char> encoded_;  // the block as written: head, maps, snapshot, steps
+    std::size_t encodedUsed_ = 0;
+    replay::format::BlockHead head_;  // the block's being encoded
     int lastModule_ = 0, lastQuad_ = 0;
     Address lastZdd_ = kNil;
+    Address lastWrite_ = 0;  // the block's last range so far
     std::size_t lineMapBytes_ = 0;
     // Per module, where its quadruples start in quads_; its last entry
     // stands for a quadruple outside the tables and is kept as new.
@@ -175,7 +191,7 @@ private:
 // ---- The run's side, inline ----
 
 // Ends the step before (its ranges and their final bytes, a short range
-// copied as one 16-byte word, which the block's and the arena's slack
+// copied as one 16-byte word, which the chunk's and the arena's slack
 // allow) and opens this one.
 inline void RunRecorder::beginStep(int module, int quadruple, Address zdd, std::uint64_t traceAt,
                                    std::uint64_t resultsAt) {
