@@ -16,6 +16,7 @@
 #include "grade/compare.h"
 #include "grade/pass_end.h"
 #include "grade/text_files.h"
+#include "interp/run_files.h"
 
 namespace grade {
 
@@ -27,8 +28,8 @@ namespace fs = std::filesystem;
 constexpr const char* kCopy = "copie.Alg";
 constexpr const char* kListing = "Fcompil.klq";
 constexpr const char* kTables = "fsem.klq";
-constexpr const char* kResults = "Resultats.klq";
-constexpr const char* kTrace = "finte.klq";
+constexpr const char* kResults = interp::kResultsFile;
+constexpr const char* kTrace = interp::kTraceFile;
 constexpr const char* kSubmissionsFolder = "copies";
 
 // The passes refuse a larger source.

@@ -22,14 +22,12 @@
 #include "interp/random.h"
 #include "interp/results_file.h"
 #include "interp/run_console.h"
+#include "interp/run_files.h"
 #include "interp/run_record.h"
 #include "interp/trace.h"
 #include "interp/type_shape.h"
 
 namespace interp {
-
-constexpr const char* kTraceFile = "finte.klq";
-constexpr const char* kResultsFile = "Resultats.klq";
 
 // The trace's size limit unless KELMAR_TRACE_MAX says otherwise: an endless
 // loop stops within a second or two, the largest programs the benches run

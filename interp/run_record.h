@@ -29,13 +29,12 @@
 
 #include "interp/heap.h"
 #include "interp/output_file.h"
+#include "interp/run_files.h"
 #include "replay/record_format.h"
 
 namespace interp {
 
 struct Execution;
-
-constexpr const char* kRecordFile = "finte.klx";
 
 class RunRecorder {
 public:

@@ -11,6 +11,7 @@
 
 #include "console/encoding.h"
 #include "console/files.h"
+#include "interp/run_files.h"
 #include "replay/record_reader.h"
 #include "replay/values.h"
 
@@ -18,8 +19,8 @@ namespace replay {
 
 namespace {
 
-constexpr const char* kTraceFile = "finte.klq";
-constexpr const char* kResultsFile = "Resultats.klq";
+using interp::kResultsFile;
+using interp::kTraceFile;
 constexpr std::size_t kOutputShown = 4096;
 constexpr std::size_t kMostTraceBytes = 1u << 20;
 

@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "interp/run_files.h"
+
 namespace replay {
 
 // The record of the last run of a folder, written by kelrun beside
 // finte.klq and Resultats.klq (whose contents it does not change).
-inline constexpr const char* kIndexFile = "finte.klx";
+inline constexpr const char* kIndexFile = interp::kRecordFile;
 
 struct Variable {
     std::string name;   // as declared, in capitals as the tables hold it
