@@ -36,31 +36,12 @@
 #include "lexer/scanner.h"
 #include "lexer/source_listing.h"
 #include "parser/large_stack.h"
-#include "parser/trace_file.h"
-#include "parser/tracing_parser.h"
+#include "syntax_pass.h"
 
 namespace {
 
 constexpr const char* kSource = "prog.Alg";
 constexpr std::uint8_t kStep = 3;
-
-void syntaxPass() {
-    lexer::drawPassWindow(" Analyse syntaxique en cours...", kSource);
-    lexer::PassFiles files;
-    if (!files.source.open(kSource)) fuzz::fault("the source cannot be opened");
-    console::TextOutput trace;
-    if (!trace.create(parser::traceFilePath(kSource))) fuzz::fault("the trace cannot be created");
-    files.passListing = &trace;
-    files.fcompil.create(lexer::kParserTitle);
-    lexer::Scanner scanner(files);
-    parser::TracingParser tracingParser(scanner, trace);
-    parser::runWithLargeStack([&tracingParser] {
-        tracingParser.readFirstToken();
-        tracingParser.parseProgram();
-    });
-    files.closeAll();
-    lexer::result(lexer::kSuccess);
-}
 
 // The indenter as kelfmt runs it, but leaving the source as it is.
 void indentPass(const std::string& raw) {
@@ -129,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (cutByAnEndMarker(bytes) || fillsTheLineBuffer(bytes) || !indent::unwritableColumns(bytes).empty()) return 0;
     fuzz::freshRun(kSource, data, size);
-    fuzz::runPass(syntaxPass);
+    fuzz::runPass([] { fuzz::syntaxPass(kSource); });
     const Outcome parsed = outcome();
     std::string raw;
     if (!console::readWholeFile(kSource, raw)) fuzz::fault("the source cannot be read");
