@@ -52,27 +52,6 @@ std::vector<std::string> searchDirectories() {
     return dirs;
 }
 
-// The environment of the child: ours, with `extra` entries replacing ours of
-// the same name.
-std::vector<std::string> childEnvironment(const std::vector<std::string>& extra) {
-    auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
-    std::vector<std::string> env;
-    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
-        bool replaced = false;
-        for (const std::string& x : extra) replaced = replaced || nameOf(x) == nameOf(*e);
-        if (!replaced) env.emplace_back(*e);
-    }
-    env.insert(env.end(), extra.begin(), extra.end());
-    return env;
-}
-
-std::vector<char*> pointersTo(std::vector<std::string>& strings) {
-    std::vector<char*> out;
-    for (std::string& s : strings) out.push_back(s.data());
-    out.push_back(nullptr);
-    return out;
-}
-
 // Ignores SIGINT and SIGQUIT for its lifetime.
 class InterruptsIgnored {
 public:
@@ -161,6 +140,27 @@ private:
 };
 
 }  // namespace
+
+// The environment of the child: ours, with `extra` entries replacing ours of
+// the same name.
+std::vector<std::string> childEnvironment(const std::vector<std::string>& extra) {
+    auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<std::string> env;
+    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+        bool replaced = false;
+        for (const std::string& x : extra) replaced = replaced || nameOf(x) == nameOf(*e);
+        if (!replaced) env.emplace_back(*e);
+    }
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (std::string& s : strings) out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
 
 std::string programDirectory() {
     static const std::string dir = [] {

@@ -23,6 +23,13 @@ std::vector<std::string> dataDirectories();
 // Where the program `name` would be started from, or nullopt.
 std::optional<std::string> findProgram(const std::string& name);
 
+// The environment of a child: ours, with `extra` entries replacing ours of
+// the same name.
+std::vector<std::string> childEnvironment(const std::vector<std::string>& extra);
+// The argv/envp form of `strings`, ending with a null pointer; valid while
+// `strings` is unchanged.
+std::vector<char*> pointersTo(std::vector<std::string>& strings);
+
 struct ChildOutcome {
     bool started = false;   // false: it could not be started (see `err`, `error`)
     int exitStatus = -1;    // its exit status when it ended normally

@@ -28,9 +28,8 @@
 #include <memory>
 
 #include "console/files.h"
+#include "console/process.h"
 #include "console/stop_request.h"
-
-extern char** environ;
 
 namespace grade {
 
@@ -76,19 +75,9 @@ Prepared prepare(const std::string& program, const std::vector<std::string>& arg
     Prepared p;
     p.argStrings.push_back(program);
     p.argStrings.insert(p.argStrings.end(), args.begin(), args.end());
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        const std::string name = entry.substr(0, entry.find('='));
-        bool replaced = false;
-        for (const std::string& added : environment)
-            if (added.compare(0, name.size() + 1, name + "=") == 0) replaced = true;
-        if (!replaced) p.envStrings.push_back(entry);
-    }
-    p.envStrings.insert(p.envStrings.end(), environment.begin(), environment.end());
-    for (std::string& s : p.argStrings) p.argv.push_back(s.data());
-    for (std::string& s : p.envStrings) p.envp.push_back(s.data());
-    p.argv.push_back(nullptr);
-    p.envp.push_back(nullptr);
+    p.envStrings = console::childEnvironment(environment);
+    p.argv = console::pointersTo(p.argStrings);
+    p.envp = console::pointersTo(p.envStrings);
     p.folder = folder;
     p.input = input.empty() ? "/dev/null" : input;
     p.errorPath = folder + "/" + kErrorFile;
