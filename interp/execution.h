@@ -42,6 +42,8 @@ struct RunOptions {
     // The source file to record the run for replaying it (finte.klx);
     // empty: no record.
     std::string recordSource;
+    // Threads encoding the record; 0: as many as the machine has room for.
+    unsigned recordEncoders = 0;
     // For tests: the run stops (as if interrupted) once this many
     // quadruples have run, and leaves its heap in `heapAtStop`.
     std::uint64_t stepLimit = 0;

@@ -18,6 +18,7 @@
 // there, so that the recorder can keep what each step changed.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -59,7 +60,12 @@ public:
     void note(Address at, std::size_t bytes) {
         if (next_[-1].at == at && next_[-1].bytes == bytes) return;
         if (next_ == end_) grow();
-        *next_++ = {at, static_cast<std::uint32_t>(bytes)};
+        // In one 8-byte store: the recorder reads a range back whole soon
+        // after, and a load is served from stores not yet in the cache
+        // only when one store holds all its bytes; otherwise it waits for
+        // every store before it.
+        const std::uint64_t range = pack(at, static_cast<std::uint32_t>(bytes));
+        std::memcpy(static_cast<void*>(next_++), &range, sizeof range);
         totalBytes_ += bytes;
     }
     const Range* begin() const { return ranges_.data() + 1; }
@@ -73,6 +79,11 @@ public:
 
 private:
     static constexpr std::size_t kFirstRoom = 64;
+    static_assert(sizeof(Range) == 8 && offsetof(Range, bytes) == 4);
+    static std::uint64_t pack(Address at, std::uint32_t bytes) {
+        if constexpr (std::endian::native == std::endian::little) return std::uint64_t{bytes} << 32 | at;
+        return std::uint64_t{at} << 32 | bytes;
+    }
     void grow() {
         const std::size_t used = static_cast<std::size_t>(next_ - ranges_.data());
         ranges_.resize(2 * ranges_.size());

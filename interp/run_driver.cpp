@@ -113,7 +113,7 @@ RunOutcome executeProgram(compiler::CompilerState& compiled, RunConsole& console
     try {
         try {
             startExecution(x);
-            if (!options.recordSource.empty() && recorder.start(x, options.recordSource)) x.recorder = &recorder;
+            if (!options.recordSource.empty() && recorder.start(x, options.recordSource, options.recordEncoders)) x.recorder = &recorder;
             runLoop(x);
         } catch (const MemoryFault&) {
             raiseBadMemory(x.line);

@@ -6,15 +6,17 @@
 // itself only copies: when the next step begins, the recorder appends the
 // step's fixed fields (its quadruple, zdd, places in the trace and the
 // results) and the ranges with their final bytes to the chunk being
-// filled. A full chunk, a few hundred steps that stay in the run's caches,
-// goes through a small ring to an encoder thread of its own, which does
-// the rest while the run goes on: ranges made one where they meet, the
-// step's flags against the step before, the summaries for the searches,
-// the checksum, the writing of whole blocks. The run waits only when the
-// ring is full. Every so many steps a block also carries a checkpoint of
-// the heap, copied by the run when the block's first chunk starts. The
-// record is one of the run's files: a failure to write it (a full disk)
-// stops the run as the trace's would, an OutputFailure, told once.
+// filled (record_chunk.h). A full chunk, a few hundred steps that stay in
+// the run's caches, goes through a small ring to the encoder threads
+// (record_encoder.h), which do the rest while the run goes on. Blocks
+// stand alone, so the encoders take turns, a whole block each: together
+// they keep up with the run even where one alone is slower than it. Each
+// writes its block once it is whole and the block before it is written.
+// The run waits only when the ring is full. Every so many steps a block
+// also carries a checkpoint of the heap, copied by the run when the
+// block's first chunk starts. The record is one of the run's files: a
+// failure to write it (a full disk) stops the run as the trace's would,
+// an OutputFailure, told once.
 #pragma once
 
 #include <array>
@@ -22,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -29,6 +32,8 @@
 
 #include "interp/heap.h"
 #include "interp/output_file.h"
+#include "interp/record_chunk.h"
+#include "interp/record_encoder.h"
 #include "interp/run_files.h"
 #include "replay/record_format.h"
 
@@ -39,13 +44,16 @@ struct Execution;
 class RunRecorder {
 public:
     RunRecorder() = default;
-    ~RunRecorder();  // stops the encoder; a block not handed over whole is lost
+    ~RunRecorder();  // stops the encoders; a block not handed over whole is lost
     RunRecorder(const RunRecorder&) = delete;
     RunRecorder& operator=(const RunRecorder&) = delete;
 
     // Writes the record's header (the modules' variables and lines, the
     // source's fingerprint); false when the record cannot be created.
-    bool start(Execution& x, const std::string& sourcePath);
+    // `encoders`: threads encoding it (at most kMaxEncoders), 0 for as many
+    // as the machine has room for.
+    bool start(Execution& x, const std::string& sourcePath, unsigned encoders = 0);
+    static constexpr std::uint32_t kMaxEncoders = 3;
     // Before `quadruple` of `module` runs in the activation `zdd`, finte.klq
     // and Resultats.klq holding the bytes given: ends the step before it.
     // Inline, and a few stores and copies: it runs every step.
@@ -56,30 +64,6 @@ public:
     // step if not ended yet, its block and the end mark. Throws the
     // OutputFailure not told yet.
     void finish(Execution& x);
-
-    // A step as the run appends it, its ranges after it: per range its
-    // WriteLog::Range, then its bytes.
-    struct RawStep {
-        std::uint32_t module, quadruple;
-        Address zdd;
-        std::uint32_t writes;
-        std::uint64_t traceAt, resultsAt;  // bytes of finte.klq and Resultats.klq before it
-    };
-    // A chunk of a block as the run fills it.
-    struct RawChunk {
-        std::vector<char> bytes;
-        std::size_t used = 0;
-        std::uint64_t firstStep = 0;
-        std::uint32_t steps = 0;
-        std::uint64_t traceEnd = 0, resultsEnd = 0;  // once its last step ended
-        std::string snapshot;                        // a checkpoint block's heap, in its first chunk
-        bool startsBlock = false, endsBlock = false;
-        bool stop = false;  // no steps: the encoder is done
-    };
-    // Steps per chunk: with their ranges some tens of KB at most, which
-    // stay in the run's first caches until the encoder reads them.
-    static constexpr std::uint32_t kChunkSteps = 256;
-    static_assert(replay::format::kBlockSteps % kChunkSteps == 0);
 
 private:
     // On the run's side. The chunk is filled through out_: beginStep's
@@ -93,51 +77,34 @@ private:
     void startChunk();
     void closeChunk(std::uint64_t traceEnd, std::uint64_t resultsEnd, bool last);
     void handOver();
-    void stopEncoder();
+    void stopEncoders();
     void noteFailure();
     void tellFailure();
     // Room for `bytes` more bytes at out_, and the slack after them for
     // copies in whole words.
     void makeRoom(std::size_t bytes);
-    static constexpr std::size_t kCopySlack = Heap::kSlack;
+    template <typename T>
+    static void putField(char* step, std::size_t offset, T value) {
+        std::memcpy(step + offset, &value, sizeof value);
+    }
+    // The value as it is, in a register of its own: the compiler may not
+    // read it together with its neighbours in one wide load.
+    static std::uint64_t keptApart(std::uint64_t value) {
+        asm("" : "+r"(value));
+        return value;
+    }
 
-    // On the encoder's side.
-    // Per quadruple, what its last step in the block had, in one cache
-    // line: its trace length, its ranges from the zdd, its line's bit in
-    // the line map.
-    struct alignas(64) QuadState {
-        std::uint32_t traceLength = ~std::uint32_t{0};  // ~0: none yet
-        std::uint32_t lineByte = 0;
-        std::uint8_t lineBit = 0;
-        replay::format::RepeatedWrites writes;
-    };
-    void encoderLoop();
-    void encodeChunk(const RawChunk& raw);
-    void beginBlock(const RawChunk& raw);
-    void endBlock();
-    char* encodeSteps(const RawChunk& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap);
-    const char* gatherRanges(std::uint32_t writes, const char* ranges);
-    std::size_t quadIndex(std::uint32_t module, std::uint32_t quad, std::size_t& moduleEnd) const;
-    // Copies `n` bytes, a short run as one 16-byte word: both sides have
-    // that much slack after them, and what it copies past `n` is written
-    // over next.
-    static void copyBytes(void* to, const void* from, std::size_t n) {
-        if (n <= kCopySlack) [[likely]] {
-            std::memcpy(to, from, kCopySlack);
-        } else {
-            std::memcpy(to, from, n);
-        }
-    }
-    // Copies exactly `n` bytes, the usual lengths of a cell in one move.
-    static void copyExactly(void* to, const void* from, std::size_t n) {
-        switch (n) {
-        case 2: std::memcpy(to, from, 2); break;
-        case 4: std::memcpy(to, from, 4); break;
-        case 8: std::memcpy(to, from, 8); break;
-        default: std::memcpy(to, from, n); break;
-        }
-    }
+    // On an encoder's side: encoder `e` of encoderCount_ takes the blocks
+    // e, e + encoderCount_, ...
+    void encoderLoop(std::uint32_t e);
+    // Waits until chunk n is handed over; false when the run stopped first.
+    bool waitForChunk(std::uint32_t e, std::uint64_t n);
+    void release(std::uint64_t n);
+    void writeBlock(std::uint64_t block, std::string_view bytes);
     void write(std::string_view bytes);
+    std::uint32_t encoderOf(std::uint64_t chunk) const {
+        return static_cast<std::uint32_t>(chunk / kChunksPerBlock % encoderCount_);
+    }
 
     OutputFile file_;
     Heap* heap_ = nullptr;
@@ -156,51 +123,55 @@ private:
     char* stepAt_ = nullptr;   // the open step's RawStep
     std::uint32_t stepsLeft_ = 0;  // steps the chunk still takes the fast way
     RawChunk chunk_;           // its used and steps as of the last syncChunk
+    RawStep lastStep_{};       // the last step of the chunk handed over last
     std::uint32_t blockSteps_ = 0;  // steps of the block in the chunks handed over
     std::uint64_t nextCheckpoint_ = 1;
+    std::uint64_t chunksHanded_ = 0;
 
-    // Shared with the encoder: chunk n is in ring_[n % kRingChunks] from
-    // when handed_ passes n until taken_ does. Two blocks' worth, so that
-    // the run goes on while a block is checksummed and written.
-    static constexpr std::uint32_t kRingChunks = 32;
-    std::thread encoder_;
-    std::array<RawChunk, kRingChunks> ring_;
-    alignas(64) std::atomic<std::uint32_t> handed_{0};
-    alignas(64) std::atomic<std::uint32_t> taken_{0};
-    alignas(64) std::atomic<bool> writeFailed_{false};  // the encoder's write failed: writeFailure_
+    BlockEncoder::Layout layout_;  // read by every encoder once they start
+
+    // Shared with the encoders. Chunk n is in the slot n % ringChunks_ from
+    // when handed_ passes n until the slot's uses passes n / ringChunks_:
+    // a block for each encoder and one more, so that the run goes on while
+    // blocks are encoded and written.
+    static constexpr std::uint32_t kRingChunks = kChunksPerBlock * (kMaxEncoders + 1);
+    struct alignas(64) Slot {
+        RawChunk chunk;
+        std::atomic<std::uint32_t> uses{0};  // chunks done with it, modulo 2^32
+    };
+    struct alignas(64) Doorbell {
+        std::thread thread;
+        std::atomic<std::uint32_t> rings{0};  // changes when a chunk is handed to it, or the run stops
+    };
+    std::uint32_t encoderCount_ = 1;
+    std::uint32_t ringChunks_ = kChunksPerBlock * 2;
+    std::array<Slot, kRingChunks> ring_;
+    std::array<Doorbell, kMaxEncoders> encoders_;
+    alignas(64) std::atomic<std::uint64_t> handed_{0};
+    std::atomic<bool> stopped_{false};
+    alignas(64) std::atomic<std::uint32_t> blocksWritten_{0};  // modulo 2^32: the next block to write
+    std::atomic<bool> writeFailed_{false};  // an encoder's write failed: writeFailure_
     OutputFailure writeFailure_;  // set once, before writeFailed_
-
-    // The encoder's own.
-    std::vector<std::uint8_t> shadow_;  // the written bytes, where the heap has them
-    std::vector<WriteLog::Range> ranges_;  // the step's, made one where they meet: rangeCount_ of them
-    std::size_t rangeCount_ = 0;
-    std::vector<char> encoded_;  // the block as written: head, maps, snapshot, steps
-    std::size_t encodedUsed_ = 0;
-    replay::format::BlockHead head_;  // the block's being encoded
-    int lastModule_ = 0, lastQuad_ = 0;
-    Address lastZdd_ = kNil;
-    Address lastWrite_ = 0;  // the block's last range so far
-    std::size_t lineMapBytes_ = 0;
-    // Per module, where its quadruples start in quads_; its last entry
-    // stands for a quadruple outside the tables and is kept as new.
-    std::vector<std::size_t> moduleBase_;
-    std::vector<QuadState> quads_;
 };
 
 // ---- The run's side, inline ----
 
 // Ends the step before (its ranges and their final bytes, a short range
 // copied as one 16-byte word, which the chunk's and the arena's slack
-// allow) and opens this one.
+// allow) and opens this one. Values go to the chunk field by field, as they
+// are: a load of several fields at once could not be served from the
+// stores of them not yet in the cache, and would wait for every store
+// before it, the trace's included.
 inline void RunRecorder::beginStep(int module, int quadruple, Address zdd, std::uint64_t traceAt,
                                    std::uint64_t resultsAt) {
-    const RawStep s{static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd, 0, traceAt, resultsAt};
+    traceAt = keptApart(traceAt);
+    resultsAt = keptApart(resultsAt);
     const WriteLog::Range* r = log_.begin();
     const WriteLog::Range* const end = log_.end();
-    const std::size_t worst = static_cast<std::size_t>(end - r) * sizeof(WriteLog::Range) + log_.totalBytes() + sizeof s;
+    const std::size_t worst = static_cast<std::size_t>(end - r) * sizeof(WriteLog::Range) + log_.totalBytes() + sizeof(RawStep);
     char* out = out_;
     if (stepsLeft_ == 0 || worst > static_cast<std::size_t>(limit_ - out)) [[unlikely]] {
-        beginStepSlowly(s);
+        beginStepSlowly({static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd, 0, traceAt, resultsAt});
         return;
     }
     --stepsLeft_;
@@ -209,14 +180,18 @@ inline void RunRecorder::beginStep(int module, int quadruple, Address zdd, std::
     for (; r != end; ++r) {
         const WriteLog::Range range = *r;
         std::memcpy(out, &range, sizeof range);
-        copyBytes(out + sizeof range, arena + range.at, range.bytes);
+        copyJustWritten(out + sizeof range, arena + range.at, range.bytes);
         out += sizeof range + range.bytes;
     }
     std::memcpy(stepAt_ + offsetof(RawStep, writes), &writes, sizeof writes);
     log_.clear();
-    std::memcpy(out, &s, sizeof s);
+    putField(out, offsetof(RawStep, module), static_cast<std::uint32_t>(module));
+    putField(out, offsetof(RawStep, quadruple), static_cast<std::uint32_t>(quadruple));
+    putField(out, offsetof(RawStep, zdd), zdd);
+    putField(out, offsetof(RawStep, traceAt), traceAt);
+    putField(out, offsetof(RawStep, resultsAt), resultsAt);
     stepAt_ = out;
-    out_ = out + sizeof s;
+    out_ = out + sizeof(RawStep);
 }
 
 }  // namespace interp

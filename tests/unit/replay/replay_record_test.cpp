@@ -26,6 +26,27 @@ constexpr const char* kCounting =
 std::string readAll(const std::string& path) { return console::testing::readFile(path); }
 void writeAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
+// Encoders take turns a block each: however many share a run, and
+// wherever it stops, they write the same file.
+TEST(ReplayRecord, TheRecordIsTheSameWhateverTheNumberOfEncoders) {
+    for (const std::uint64_t stop : {std::uint64_t{0}, std::uint64_t{3 * format::kBlockSteps + 700}}) {
+        std::string records[interp::RunRecorder::kMaxEncoders];
+        for (unsigned encoders = 1; encoders <= interp::RunRecorder::kMaxEncoders; ++encoders) {
+            RunFolder folder;
+            RunSettings settings;
+            settings.encoders = encoders;
+            settings.stepLimit = stop;
+            folder.run(kCounting, settings);
+            records[encoders - 1] = readAll(folder.path() + "/finte.klx");
+            RecordReader reader;
+            ASSERT_EQ(reader.open(folder.path() + "/finte.klx"), RecordReader::OpenError::None);
+            EXPECT_GT(reader.steps(), 3 * format::kBlockSteps);
+        }
+        for (unsigned e = 1; e < interp::RunRecorder::kMaxEncoders; ++e)
+            EXPECT_TRUE(records[e] == records[0]) << e + 1 << " encoders, stopped at " << stop;
+    }
+}
+
 TEST(ReplayRecord, StepsCutFromTheTraceAreNotReplayed) {
     RunFolder folder;
     RunSettings settings;

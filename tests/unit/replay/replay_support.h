@@ -38,6 +38,7 @@ struct RunSettings {
     std::uint64_t stepLimit = 0;
     std::vector<std::uint8_t>* heapAtStop = nullptr;
     bool record = true;
+    unsigned encoders = 0;
 };
 
 // A folder of its own where programs are run, the current directory
@@ -69,6 +70,7 @@ public:
         options.stepLimit = settings.stepLimit;
         options.heapAtStop = settings.heapAtStop;
         if (settings.record) options.recordSource = "prog.Alg";
+        options.recordEncoders = settings.encoders;
         return interp::executeProgram(state, console, options);
     }
 

@@ -1,0 +1,270 @@
+// Encoding a block of finte.klx from the run's raw chunks.
+#include "interp/record_encoder.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace interp {
+
+namespace fmt = replay::format;
+
+namespace {
+
+// Copies exactly `n` bytes, the usual lengths of a cell in one move.
+void copyExactly(void* to, const void* from, std::size_t n) {
+    switch (n) {
+    case 2: std::memcpy(to, from, 2); break;
+    case 4: std::memcpy(to, from, 4); break;
+    case 8: std::memcpy(to, from, 8); break;
+    default: std::memcpy(to, from, n); break;
+    }
+}
+
+}  // namespace
+
+BlockEncoder::BlockEncoder(const Layout& layout)
+    : layout_(layout), shadow_(new std::uint8_t[layout.heapBytes + kCopySlack]), ranges_(64),
+      quads_(layout.quadLines.size() + 1) {
+    for (std::size_t q = 0; q < layout.quadLines.size(); ++q) {
+        quads_[q].lineByte = static_cast<std::uint32_t>(layout.quadLines[q] / 8);
+        quads_[q].lineBit = static_cast<std::uint8_t>(1u << (layout.quadLines[q] % 8));
+    }
+}
+
+// The quadruple's entry in quads_ and the end of its module's entries;
+// the last entry (and an empty module) for one outside the tables.
+std::size_t BlockEncoder::quadIndex(std::uint32_t module, std::uint32_t quad, std::size_t& moduleEnd) const {
+    const std::vector<std::size_t>& base = layout_.moduleBase;
+    const std::size_t unknown = quads_.size() - 1;
+    moduleEnd = 0;
+    if (module < 1 || std::size_t{module} + 1 >= base.size()) return unknown;
+    const std::size_t at = base[module] + quad - 1;
+    if (quad < 1 || at >= base[std::size_t{module} + 1]) return unknown;
+    moduleEnd = base[std::size_t{module} + 1];
+    return at;
+}
+
+// The block is laid out as it is written, in one buffer: its head, its
+// line and write maps, its snapshot, its steps, a chunk's after another.
+bool BlockEncoder::encode(const RawChunk& raw) {
+    if (raw.startsBlock) beginBlock(raw);
+    // A step's fixed fields encode in less than 64 bytes, a range in less
+    // than thrice its raw bytes; joined ranges are fewer and shorter.
+    const std::size_t worst = encodedUsed_ + 64 * std::size_t{raw.steps} + 3 * raw.used + kCopySlack;
+    if (encoded_.size() < worst) encoded_.resize(std::max(worst, 2 * encoded_.size()));
+    char* const base = encoded_.data();
+    auto* const maps = reinterpret_cast<std::uint8_t*>(base + sizeof(fmt::BlockHead));
+    const char* const end = encodeSteps(raw, base + encodedUsed_, maps, maps + layout_.lineMapBytes);
+    encodedUsed_ = static_cast<std::size_t>(end - base);
+    head_.stepCount += raw.steps;
+    if (raw.endsBlock) endBlock();
+    return raw.endsBlock;
+}
+
+void BlockEncoder::beginBlock(const RawChunk& raw) {
+    const std::size_t writeMapAt = sizeof(fmt::BlockHead) + layout_.lineMapBytes;
+    const std::size_t snapshotAt = writeMapAt + fmt::kWriteMapBytes;
+    const std::size_t stepsAt = snapshotAt + raw.snapshot.size();
+    if (encoded_.size() < stepsAt + kCopySlack) encoded_.resize(stepsAt + kCopySlack);
+    char* const base = encoded_.data();
+    std::memset(base + sizeof(fmt::BlockHead), 0, snapshotAt - sizeof(fmt::BlockHead));
+    if (!raw.snapshot.empty()) std::memcpy(base + snapshotAt, raw.snapshot.data(), raw.snapshot.size());
+    encodedUsed_ = stepsAt;
+    lastModule_ = raw.moduleBefore;
+    lastQuad_ = raw.quadrupleBefore;
+    lastZdd_ = raw.zddBefore;
+    lastWrite_ = 0;
+    for (QuadState& q : quads_) {
+        q.traceLength = ~std::uint32_t{0};
+        q.writes.count = 0xff;
+    }
+
+    head_ = fmt::BlockHead{};
+    head_.firstStep = raw.firstStep;
+    head_.stepCount = 0;
+    head_.module = raw.moduleBefore;
+    head_.quadruple = raw.quadrupleBefore;
+    head_.zdd = raw.zddBefore;
+    RawStep first{};
+    std::memcpy(&first, raw.bytes.data(), sizeof first);
+    head_.traceStart = first.traceAt;
+    head_.resultsStart = first.resultsAt;
+    head_.lineMapBytes = static_cast<std::uint32_t>(layout_.lineMapBytes);
+    head_.snapshotBytes = static_cast<std::uint32_t>(raw.snapshot.size());
+}
+
+void BlockEncoder::endBlock() {
+    char* const base = encoded_.data();
+    head_.totalBytes = static_cast<std::uint32_t>(encodedUsed_);
+    head_.checksum = fmt::hashBytes(base + sizeof head_, head_.totalBytes - sizeof head_);
+    std::memcpy(base, &head_, sizeof head_);
+}
+
+// The steps in as few bytes as the common cases allow: a quadruple that
+// follows the one before, with the trace length and the ranges it had the
+// last time it ran, is its flag byte and the bytes it wrote. A step's
+// trace length and output are where the next step starts (the block's
+// ends after its last step).
+char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap) {
+    const std::size_t unknown = quads_.size() - 1;
+    const std::size_t heapBytes = layout_.heapBytes;
+    std::uint32_t lastModule = lastModule_, lastQuad = lastQuad_;
+    Address lastZdd = lastZdd_, lastWrite = lastWrite_;
+    std::size_t index = unknown, moduleEnd = 0;
+    const char* at = raw.bytes.data();
+    RawStep s{};
+    std::memcpy(&s, at, sizeof s);
+    at += sizeof s;
+    for (std::uint32_t i = 0; i < raw.steps; ++i) {
+        // The step's ranges: a lone one read where the run put it, more
+        // made one where they meet, their bytes then read from the shadow.
+        WriteLog::Range lone{};
+        const WriteLog::Range* ranges = &lone;
+        std::size_t writes = 0;
+        const std::uint8_t* bytesBase = nullptr;
+        Address baseAt = 0;
+        if (s.writes == 1) [[likely]] {
+            std::memcpy(&lone, at, sizeof lone);
+            bytesBase = reinterpret_cast<const std::uint8_t*>(at + sizeof lone);
+            baseAt = lone.at;
+            at += sizeof lone + lone.bytes;
+            writes = lone.bytes != 0 && std::size_t{lone.at} + lone.bytes <= heapBytes ? 1 : 0;
+        } else if (s.writes != 0) {
+            at = gatherRanges(s.writes, at);
+            ranges = ranges_.data();
+            writes = rangeCount_;
+            bytesBase = shadow_.get();
+        }
+        RawStep next{};
+        std::uint64_t traceEnd = raw.traceEnd, resultsEnd = raw.resultsEnd;
+        if (i + 1 < raw.steps) {
+            std::memcpy(&next, at, sizeof next);
+            at += sizeof next;
+            traceEnd = next.traceAt;
+            resultsEnd = next.resultsAt;
+        }
+
+        char* const start = out++;
+        std::uint8_t flags = 0;
+        if (s.module != lastModule || s.zdd != lastZdd) {
+            flags = fmt::kEnter;
+            out = fmt::putNumberAt(out, s.module);
+            out = fmt::putNumberAt(out, s.zdd);
+            out = fmt::putNumberAt(out, s.quadruple);
+            index = quadIndex(s.module, s.quadruple, moduleEnd);
+        } else if (s.quadruple != lastQuad + 1) {
+            flags = fmt::kJump;
+            out = fmt::putNumberAt(out, s.quadruple);
+            index = quadIndex(s.module, s.quadruple, moduleEnd);
+        } else if (index + 1 < moduleEnd) [[likely]] {
+            ++index;
+        } else {
+            index = quadIndex(s.module, s.quadruple, moduleEnd);
+        }
+        QuadState& q = quads_[index];
+        const std::uint64_t output = resultsEnd - s.resultsAt;
+        if (output != 0) {
+            flags |= fmt::kOutput;
+            out = fmt::putNumberAt(out, output);
+        }
+        const std::uint64_t length = traceEnd - s.traceAt;
+        if (q.traceLength != length) {
+            flags |= fmt::kTraceLength;
+            out = fmt::putNumberAt(out, length);
+            q.traceLength = static_cast<std::uint32_t>(std::min<std::uint64_t>(length, 0xffffffffu));
+        }
+        bool same = q.writes.count == writes;
+        for (std::size_t w = 0; same && w < writes; ++w)
+            same = q.writes.at[w] == ranges[w].at - s.zdd && q.writes.bytes[w] == ranges[w].bytes;
+        if (same) {
+            flags |= fmt::kSameWrites;
+            for (std::size_t w = 0; w < writes; ++w) {
+                copyWithSlack(out, bytesBase + (ranges[w].at - baseAt), ranges[w].bytes);
+                out += ranges[w].bytes;
+            }
+            if (writes != 0) lastWrite = ranges[writes - 1].at;
+        } else {
+            flags |= static_cast<std::uint8_t>(std::min<std::size_t>(writes, 3));
+            if (writes >= 3) out = fmt::putNumberAt(out, writes);
+            for (std::size_t w = 0; w < writes; ++w) {
+                const WriteLog::Range& r = ranges[w];
+                const std::uint32_t code = r.bytes == 2 ? fmt::kLength2 : r.bytes == 4 ? fmt::kLength4
+                                         : r.bytes == 1 ? fmt::kLength1 : fmt::kLengthFollows;
+                const std::int64_t delta = static_cast<std::int64_t>(r.at) - static_cast<std::int64_t>(lastWrite);
+                out = fmt::putNumberAt(out, fmt::zigzag(delta) << 2 | code);
+                if (code == fmt::kLengthFollows) out = fmt::putNumberAt(out, r.bytes);
+                copyWithSlack(out, bytesBase + (r.at - baseAt), r.bytes);
+                out += r.bytes;
+                lastWrite = r.at;
+            }
+            q.writes.count = writes <= fmt::kRepeatedWrites ? static_cast<std::uint8_t>(writes) : 0xff;
+            for (std::size_t w = 0; w < writes && w < fmt::kRepeatedWrites; ++w) {
+                q.writes.at[w] = ranges[w].at - s.zdd;
+                q.writes.bytes[w] = ranges[w].bytes;
+            }
+        }
+        for (std::size_t w = 0; w < writes; ++w) {
+            std::uint32_t word = ranges[w].at / kWordSize;
+            const std::uint32_t lastWord = (ranges[w].at + ranges[w].bytes - 1) / kWordSize;
+            do {
+                const std::uint32_t bit = fmt::writeMapBit(word);
+                writeMap[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
+            } while (++word <= lastWord);
+        }
+        *start = static_cast<char>(flags);
+        lineMap[q.lineByte] |= q.lineBit;
+        if (index == unknown) [[unlikely]]
+            q = QuadState{};
+        lastModule = s.module;
+        lastQuad = s.quadruple;
+        lastZdd = s.zdd;
+        s = next;
+    }
+    lastModule_ = lastModule;
+    lastQuad_ = lastQuad;
+    lastZdd_ = lastZdd;
+    lastWrite_ = lastWrite;
+    return out;
+}
+
+// The step's ranges into ranges_, their bytes into the shadow heap (all
+// are final bytes, so ranges may be joined and read back from there);
+// returns the end of the step's raw bytes. A range over or next to one of
+// the last few is made one with it: a block's zero fill and the words then
+// stored in it, a value and its length. Ends stay below 2^32: ranges are
+// in the heap.
+const char* BlockEncoder::gatherRanges(std::uint32_t writes, const char* p) {
+    constexpr std::size_t kLookBack = 4;
+    if (ranges_.size() < writes) ranges_.resize(writes);
+    WriteLog::Range* const ranges = ranges_.data();
+    std::uint8_t* const shadow = shadow_.get();
+    const std::size_t heapBytes = layout_.heapBytes;
+    std::size_t count = 0;
+    for (std::uint32_t i = 0; i < writes; ++i) {
+        WriteLog::Range r;
+        std::memcpy(&r, p, sizeof r);
+        const char* bytes = p + sizeof r;
+        p = bytes + r.bytes;
+        if (r.bytes == 0 || static_cast<std::size_t>(r.at) + r.bytes > heapBytes) [[unlikely]]
+            continue;
+        copyExactly(shadow + r.at, bytes, r.bytes);
+        const std::uint32_t rEnd = r.at + r.bytes;
+        std::size_t j = count;
+        const std::size_t from = count > kLookBack ? count - kLookBack : 0;
+        while (j > from) {
+            WriteLog::Range& m = ranges[--j];
+            const std::uint32_t mEnd = m.at + m.bytes;
+            if (r.at <= mEnd && m.at <= rEnd) {
+                const Address low = std::min(m.at, r.at);
+                m = {low, std::max(mEnd, rEnd) - low};
+                j = ~std::size_t{0};
+                break;
+            }
+        }
+        if (j != ~std::size_t{0}) ranges[count++] = r;
+    }
+    rangeCount_ = count;
+    return p;
+}
+
+}  // namespace interp
