@@ -9,13 +9,17 @@
 #include <string>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "interp/heap.h"
 #include "replay/record_format.h"
 
 namespace interp {
 
 // A step as the run appends it, its ranges after it: per range its
-// WriteLog::Range, then its bytes.
+// WriteLog::Range, then its bytes (in paddedBytes of them).
 struct RawStep {
     std::uint32_t module, quadruple;
     Address zdd;
@@ -59,18 +63,59 @@ inline void copyWithSlack(void* to, const void* from, std::size_t n) {
     }
 }
 
-// Copies the `n` bytes a step just wrote to the heap, the usual sizes of
-// its stores with loads of the same size: a wider load could not be
-// served from a store still on its way to the cache and would wait for it,
-// and for every store before it.
-inline void copyJustWritten(void* to, const void* from, std::size_t n) {
+// In a chunk, a range's bytes take whole 8-byte words: every field the
+// run puts there is then aligned to its size.
+inline constexpr std::size_t paddedBytes(std::size_t n) { return (n + 7) & ~std::size_t{7}; }
+// The most that `ranges` ranges of `bytes` bytes in all take in a chunk.
+inline constexpr std::size_t chunkBytesAtMost(std::size_t ranges, std::size_t bytes) {
+    return ranges * (sizeof(WriteLog::Range) + 7) + bytes;
+}
+
+// The run's stores into a chunk go past the caches where the processor
+// has a way: an encoder reads the chunk on another core, and a store to a
+// line it has read would first take the line back from that core, holding
+// up the run. publishChunk makes them visible before the chunk is handed
+// over.
+inline void putInChunk(char* at, std::uint64_t value) {
+#if defined(__x86_64__)
+    _mm_stream_si64(reinterpret_cast<long long*>(at), static_cast<long long>(value));
+#else
+    std::memcpy(at, &value, sizeof value);
+#endif
+}
+inline void putInChunk(char* at, std::uint32_t value) {
+#if defined(__x86_64__)
+    _mm_stream_si32(reinterpret_cast<int*>(at), static_cast<int>(value));
+#else
+    std::memcpy(at, &value, sizeof value);
+#endif
+}
+inline void publishChunk() {
+#if defined(__x86_64__)
+    _mm_sfence();
+#endif
+}
+
+// Puts the `n` bytes a step just wrote to the heap into a chunk, in
+// paddedBytes(n). The usual sizes of the heap's stores are read with loads
+// of the same size: a wider load could not be served from a store still on
+// its way to the cache and would wait for it, and for every store before
+// it. Others are read a word at a time, which the arena's slack allows.
+inline void putWritten(char* to, const std::uint8_t* from, std::size_t n) {
+    std::uint64_t word = 0;
     switch (n) {
-    case 1: std::memcpy(to, from, 1); break;
-    case 2: std::memcpy(to, from, 2); break;
-    case 4: std::memcpy(to, from, 4); break;
-    case 8: std::memcpy(to, from, 8); break;
-    default: copyWithSlack(to, from, n); break;
+    case 1: word = *from; break;
+    case 2: { std::uint16_t v; std::memcpy(&v, from, 2); word = v; } break;
+    case 4: { std::uint32_t v; std::memcpy(&v, from, 4); word = v; } break;
+    case 8: std::memcpy(&word, from, 8); break;
+    default:
+        for (std::size_t i = 0; i < n; i += 8) {
+            std::memcpy(&word, from + i, 8);
+            putInChunk(to + i, word);
+        }
+        return;
     }
+    putInChunk(to, word);
 }
 
 }  // namespace interp

@@ -127,7 +127,7 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
             std::memcpy(&lone, at, sizeof lone);
             bytesBase = reinterpret_cast<const std::uint8_t*>(at + sizeof lone);
             baseAt = lone.at;
-            at += sizeof lone + lone.bytes;
+            at += sizeof lone + paddedBytes(lone.bytes);
             writes = lone.bytes != 0 && std::size_t{lone.at} + lone.bytes <= heapBytes ? 1 : 0;
         } else if (s.writes != 0) {
             at = gatherRanges(s.writes, at);
@@ -244,7 +244,7 @@ const char* BlockEncoder::gatherRanges(std::uint32_t writes, const char* p) {
         WriteLog::Range r;
         std::memcpy(&r, p, sizeof r);
         const char* bytes = p + sizeof r;
-        p = bytes + r.bytes;
+        p = bytes + paddedBytes(r.bytes);
         if (r.bytes == 0 || static_cast<std::size_t>(r.at) + r.bytes > heapBytes) [[unlikely]]
             continue;
         copyExactly(shadow + r.at, bytes, r.bytes);

@@ -173,12 +173,12 @@ void RunRecorder::openStep(const RawStep& s) {
 }
 
 void RunRecorder::endStep() {
-    makeRoom(log_.size() * sizeof(WriteLog::Range) + log_.totalBytes());
+    makeRoom(chunkBytesAtMost(log_.size(), log_.totalBytes()));
     char* out = out_;
     for (const WriteLog::Range& r : log_) {
         std::memcpy(out, &r, sizeof r);
-        copyJustWritten(out + sizeof r, arena_ + r.at, r.bytes);
-        out += sizeof r + r.bytes;
+        putWritten(out + sizeof r, arena_ + r.at, r.bytes);
+        out += sizeof r + paddedBytes(r.bytes);
     }
     const auto writes = static_cast<std::uint32_t>(log_.size());
     std::memcpy(stepAt_ + offsetof(RawStep, writes), &writes, sizeof writes);
@@ -240,6 +240,7 @@ void RunRecorder::handOver() {
     blockSteps_ = chunk_.endsBlock ? 0 : blockSteps_ + chunk_.steps;
     std::swap(slot.chunk, chunk_);
     chunksHanded_ = n + 1;
+    publishChunk();
     handed_.store(n + 1, std::memory_order_release);
     encoders_[e].rings.fetch_add(1, std::memory_order_release);
     encoders_[e].rings.notify_one();

@@ -83,10 +83,6 @@ private:
     // Room for `bytes` more bytes at out_, and the slack after them for
     // copies in whole words.
     void makeRoom(std::size_t bytes);
-    template <typename T>
-    static void putField(char* step, std::size_t offset, T value) {
-        std::memcpy(step + offset, &value, sizeof value);
-    }
     // The value as it is, in a register of its own: the compiler may not
     // read it together with its neighbours in one wide load.
     static std::uint64_t keptApart(std::uint64_t value) {
@@ -156,19 +152,19 @@ private:
 
 // ---- The run's side, inline ----
 
-// Ends the step before (its ranges and their final bytes, a short range
-// copied as one 16-byte word, which the chunk's and the arena's slack
-// allow) and opens this one. Values go to the chunk field by field, as they
-// are: a load of several fields at once could not be served from the
-// stores of them not yet in the cache, and would wait for every store
-// before it, the trace's included.
+// Ends the step before (its ranges and their final bytes) and opens this
+// one. Values go to the chunk as they are, each in a store of its own
+// (record_chunk.h's putInChunk): the compiler must not read the trace's
+// and the results' counts as one wide word, which could not be served
+// from the store of one of them not yet in the cache, and would wait for
+// every store before it.
 inline void RunRecorder::beginStep(int module, int quadruple, Address zdd, std::uint64_t traceAt,
                                    std::uint64_t resultsAt) {
     traceAt = keptApart(traceAt);
     resultsAt = keptApart(resultsAt);
     const WriteLog::Range* r = log_.begin();
     const WriteLog::Range* const end = log_.end();
-    const std::size_t worst = static_cast<std::size_t>(end - r) * sizeof(WriteLog::Range) + log_.totalBytes() + sizeof(RawStep);
+    const std::size_t worst = chunkBytesAtMost(static_cast<std::size_t>(end - r), log_.totalBytes()) + sizeof(RawStep);
     char* out = out_;
     if (stepsLeft_ == 0 || worst > static_cast<std::size_t>(limit_ - out)) [[unlikely]] {
         beginStepSlowly({static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd, 0, traceAt, resultsAt});
@@ -178,18 +174,19 @@ inline void RunRecorder::beginStep(int module, int quadruple, Address zdd, std::
     const std::uint8_t* const arena = arena_;
     const auto writes = static_cast<std::uint32_t>(end - r);
     for (; r != end; ++r) {
-        const WriteLog::Range range = *r;
-        std::memcpy(out, &range, sizeof range);
-        copyJustWritten(out + sizeof range, arena + range.at, range.bytes);
-        out += sizeof range + range.bytes;
+        std::uint64_t range;
+        std::memcpy(&range, r, sizeof range);
+        putInChunk(out, range);
+        putWritten(out + sizeof range, arena + r->at, r->bytes);
+        out += sizeof range + paddedBytes(r->bytes);
     }
-    std::memcpy(stepAt_ + offsetof(RawStep, writes), &writes, sizeof writes);
+    putInChunk(stepAt_ + offsetof(RawStep, writes), writes);
     log_.clear();
-    putField(out, offsetof(RawStep, module), static_cast<std::uint32_t>(module));
-    putField(out, offsetof(RawStep, quadruple), static_cast<std::uint32_t>(quadruple));
-    putField(out, offsetof(RawStep, zdd), zdd);
-    putField(out, offsetof(RawStep, traceAt), traceAt);
-    putField(out, offsetof(RawStep, resultsAt), resultsAt);
+    putInChunk(out + offsetof(RawStep, module), static_cast<std::uint32_t>(module));
+    putInChunk(out + offsetof(RawStep, quadruple), static_cast<std::uint32_t>(quadruple));
+    putInChunk(out + offsetof(RawStep, zdd), zdd);
+    putInChunk(out + offsetof(RawStep, traceAt), traceAt);
+    putInChunk(out + offsetof(RawStep, resultsAt), resultsAt);
     stepAt_ = out;
     out_ = out + sizeof(RawStep);
 }
