@@ -45,7 +45,7 @@ struct RawChunk {
 // Steps per chunk: with their ranges some tens of KB at most, which stay in
 // the run's first caches until an encoder reads them. Blocks are whole
 // chunks: every chunk but the run's last is full.
-inline constexpr std::uint32_t kChunkSteps = 256;
+inline constexpr std::uint32_t kChunkSteps = 512;
 static_assert(replay::format::kBlockSteps % kChunkSteps == 0);
 inline constexpr std::uint32_t kChunksPerBlock = replay::format::kBlockSteps / kChunkSteps;
 

@@ -161,6 +161,7 @@ void RunRecorder::makeRoom(std::size_t bytes) {
 
 void RunRecorder::openStep(const RawStep& s) {
     if (chunk_.steps == kChunkSteps || chunk_.steps == 0) nextChunk(s);
+    noteLastStep(s.module, s.quadruple, s.zdd);
     ++steps_;
     ++chunk_.steps;
     makeRoom(sizeof s);
@@ -195,7 +196,6 @@ void RunRecorder::nextChunk(const RawStep& s) {
     if (steps_ == 0) log_.clear();  // the constants and the main zdd: in the first checkpoint
     if (chunk_.steps == kChunkSteps) {
         closeChunk(s.traceAt, s.resultsAt, false);
-        std::memcpy(&lastStep_, stepAt_, sizeof lastStep_);
         handOver();
         tellFailure();
     }
@@ -209,7 +209,7 @@ void RunRecorder::startChunk() {
     chunk_.snapshot.clear();
     chunk_.moduleBefore = lastStep_.module;
     chunk_.quadrupleBefore = lastStep_.quadruple;
-    chunk_.zddBefore = chunk_.firstStep == 1 ? kNil : lastStep_.zdd;
+    chunk_.zddBefore = lastStep_.zdd;
     if (chunk_.startsBlock && chunk_.firstStep >= nextCheckpoint_) {
         const std::size_t used = heap_->usedBytes();
         chunk_.snapshot.assign(reinterpret_cast<const char*>(heap_->arena()), used);

@@ -119,7 +119,15 @@ private:
     char* stepAt_ = nullptr;   // the open step's RawStep
     std::uint32_t stepsLeft_ = 0;  // steps the chunk still takes the fast way
     RawChunk chunk_;           // its used and steps as of the last syncChunk
-    RawStep lastStep_{};       // the last step of the chunk handed over last
+    // The chunk's last step as far as a block's next chunk needs it, kept
+    // here: what the run puts in a chunk goes past the caches, and reading
+    // it back would wait for memory.
+    struct StepPlace {
+        std::uint32_t module = 0, quadruple = 0;
+        Address zdd = kNil;
+    };
+    StepPlace lastStep_;
+    void noteLastStep(std::uint32_t module, std::uint32_t quadruple, Address zdd) { lastStep_ = {module, quadruple, zdd}; }
     std::uint32_t blockSteps_ = 0;  // steps of the block in the chunks handed over
     std::uint64_t nextCheckpoint_ = 1;
     std::uint64_t chunksHanded_ = 0;
@@ -170,7 +178,8 @@ inline void RunRecorder::beginStep(int module, int quadruple, Address zdd, std::
         beginStepSlowly({static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd, 0, traceAt, resultsAt});
         return;
     }
-    --stepsLeft_;
+    if (--stepsLeft_ == 0) [[unlikely]]
+        noteLastStep(static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd);
     const std::uint8_t* const arena = arena_;
     const auto writes = static_cast<std::uint32_t>(end - r);
     for (; r != end; ++r) {

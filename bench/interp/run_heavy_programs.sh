@@ -21,11 +21,14 @@ now() { date +%s%N; }
 
 # The best wall times in nanoseconds of kelrun with its record, kelrun
 # without it and cat, over seven rounds of the three one after another:
-# whatever else the machine does weighs on all three alike.
+# whatever else the machine does weighs on all three alike. Each starts
+# with the earlier runs' files on the disk (sync), so that none pays for
+# writing back another's.
 rounds=7
 time_once() {  # command...: the wall time in nanoseconds
   local start end
   rm -f finte.klq finte.klx Resultats.klq copy.klq
+  sync
   start=$(now)
   "$@"
   end=$(now)
