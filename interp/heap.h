@@ -58,16 +58,15 @@ public:
     WriteLog& operator=(const WriteLog&) = delete;
 
     void note(Address at, std::size_t bytes) {
-        if (next_[-1].at == at && next_[-1].bytes == bytes) return;
-        if (next_ == end_) grow();
-        // In one 8-byte store: the recorder reads a range back whole soon
-        // after, and a load is served from stores not yet in the cache
-        // only when one store holds all its bytes; otherwise it waits for
-        // every store before it.
-        const std::uint64_t range = pack(at, static_cast<std::uint32_t>(bytes));
-        std::memcpy(static_cast<void*>(next_++), &range, sizeof range);
-        totalBytes_ += bytes;
+        if (noteOnce(at, static_cast<std::uint32_t>(bytes))) totalBytes_ += bytes;
     }
+    // A range the heap has just cleared: its bytes field says so, and they
+    // are not counted, since the log's users take them as zeros rather
+    // than copy them (their final bytes are zeros but where other ranges
+    // of the log say otherwise).
+    static constexpr std::uint32_t kCleared = 1u << 31;
+    void noteCleared(Address at, std::size_t bytes) { noteOnce(at, static_cast<std::uint32_t>(bytes) | kCleared); }
+
     const Range* begin() const { return ranges_.data() + 1; }
     const Range* end() const { return next_; }
     std::size_t size() const { return static_cast<std::size_t>(next_ - begin()); }
@@ -79,6 +78,17 @@ public:
 
 private:
     static constexpr std::size_t kFirstRoom = 64;
+    bool noteOnce(Address at, std::uint32_t bytes) {
+        if (next_[-1].at == at && next_[-1].bytes == bytes) return false;
+        if (next_ == end_) grow();
+        // In one 8-byte store: the recorder reads a range back whole soon
+        // after, and a load is served from stores not yet in the cache
+        // only when one store holds all its bytes; otherwise it waits for
+        // every store before it.
+        const std::uint64_t range = pack(at, bytes);
+        std::memcpy(static_cast<void*>(next_++), &range, sizeof range);
+        return true;
+    }
     static_assert(sizeof(Range) == 8 && offsetof(Range, bytes) == 4);
     static std::uint64_t pack(Address at, std::uint32_t bytes) {
         if constexpr (std::endian::native == std::endian::little) return std::uint64_t{bytes} << 32 | at;

@@ -19,7 +19,8 @@
 namespace interp {
 
 // A step as the run appends it, its ranges after it: per range its
-// WriteLog::Range, then its bytes (in paddedBytes of them).
+// WriteLog::Range, then its bytes (in paddedBytes of them), none for a
+// range the heap cleared (WriteLog::kCleared).
 struct RawStep {
     std::uint32_t module, quadruple;
     Address zdd;

@@ -123,8 +123,8 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
         std::size_t writes = 0;
         const std::uint8_t* bytesBase = nullptr;
         Address baseAt = 0;
-        if (s.writes == 1) [[likely]] {
-            std::memcpy(&lone, at, sizeof lone);
+        if (s.writes == 1) std::memcpy(&lone, at, sizeof lone);
+        if (s.writes == 1 && !(lone.bytes & WriteLog::kCleared)) [[likely]] {
             bytesBase = reinterpret_cast<const std::uint8_t*>(at + sizeof lone);
             baseAt = lone.at;
             at += sizeof lone + paddedBytes(lone.bytes);
@@ -229,25 +229,43 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
 
 // The step's ranges into ranges_, their bytes into the shadow heap (all
 // are final bytes, so ranges may be joined and read back from there);
-// returns the end of the step's raw bytes. A range over or next to one of
-// the last few is made one with it: a block's zero fill and the words then
-// stored in it, a value and its length. Ends stay below 2^32: ranges are
-// in the heap.
+// returns the end of the step's raw bytes. Cleared ranges are zeros but
+// for the other ranges over them, which hold the final bytes: they are
+// cleared in the shadow first. A range over or next to one of the last
+// few is made one with it: a block's clearing and the words then stored
+// in it, a value and its length. Ends stay below 2^32: ranges are in the
+// heap.
 const char* BlockEncoder::gatherRanges(std::uint32_t writes, const char* p) {
     constexpr std::size_t kLookBack = 4;
     if (ranges_.size() < writes) ranges_.resize(writes);
     WriteLog::Range* const ranges = ranges_.data();
     std::uint8_t* const shadow = shadow_.get();
     const std::size_t heapBytes = layout_.heapBytes;
+    // A range as the run put it: where it is, its bytes (none if cleared).
+    const auto next = [&](const char*& at, WriteLog::Range& r, bool& cleared) {
+        std::memcpy(&r, at, sizeof r);
+        cleared = (r.bytes & WriteLog::kCleared) != 0;
+        r.bytes &= ~WriteLog::kCleared;
+        const char* bytes = at + sizeof r;
+        at = bytes + (cleared ? 0 : paddedBytes(r.bytes));
+        return bytes;
+    };
+    const auto inHeap = [&](const WriteLog::Range& r) {
+        return r.bytes != 0 && static_cast<std::size_t>(r.at) + r.bytes <= heapBytes;
+    };
+    WriteLog::Range r;
+    bool cleared = false;
+    const char* at = p;
+    for (std::uint32_t i = 0; i < writes; ++i) {
+        next(at, r, cleared);
+        if (cleared && inHeap(r)) std::memset(shadow + r.at, 0, r.bytes);
+    }
     std::size_t count = 0;
     for (std::uint32_t i = 0; i < writes; ++i) {
-        WriteLog::Range r;
-        std::memcpy(&r, p, sizeof r);
-        const char* bytes = p + sizeof r;
-        p = bytes + paddedBytes(r.bytes);
-        if (r.bytes == 0 || static_cast<std::size_t>(r.at) + r.bytes > heapBytes) [[unlikely]]
+        const char* bytes = next(p, r, cleared);
+        if (!inHeap(r)) [[unlikely]]
             continue;
-        copyExactly(shadow + r.at, bytes, r.bytes);
+        if (!cleared) copyExactly(shadow + r.at, bytes, r.bytes);
         const std::uint32_t rEnd = r.at + r.bytes;
         std::size_t j = count;
         const std::size_t from = count > kLookBack ? count - kLookBack : 0;

@@ -4,9 +4,11 @@
 // in its place.
 #include "interp/run_record.h"
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "compiler/module_file.h"
@@ -68,8 +70,8 @@ void describeModule(std::string& out, const compiler::TableSet* t, std::vector<i
     }
 }
 
-// Waits while `a` holds `value`: a short spin first, as the other side
-// usually moves on within microseconds and sleeping costs more than that.
+// The run waits while `a` holds `value`: a short spin first, as an
+// encoder usually moves on within microseconds and sleeping costs more.
 void waitWhile(const std::atomic<std::uint32_t>& a, std::uint32_t value) {
     for (int i = 0; i < 4096; ++i) {
         if (a.load(std::memory_order_acquire) != value) return;
@@ -77,6 +79,22 @@ void waitWhile(const std::atomic<std::uint32_t>& a, std::uint32_t value) {
         __builtin_ia32_pause();
 #endif
     }
+    while (a.load(std::memory_order_acquire) == value) a.wait(value, std::memory_order_acquire);
+}
+
+// An encoder waits while `a` holds `value` without holding a processor:
+// naps, the kernel's wait only after a long one. A spinning encoder would
+// slow the run down wherever it shares a core with it, and the run would
+// have to wake a sleeping one at every chunk; a nap's end comes well
+// before the ring fills, and the run wakes an encoder only after it
+// stood still for a while (a program waiting at LIRE).
+void napWhile(const std::atomic<std::uint32_t>& a, std::uint32_t value) {
+    using std::chrono::microseconds;
+    for (microseconds nap{50}; nap <= microseconds{12800}; nap *= 2)
+        for (int i = 0; i < 4; ++i) {
+            if (a.load(std::memory_order_acquire) != value) return;
+            std::this_thread::sleep_for(nap);
+        }
     while (a.load(std::memory_order_acquire) == value) a.wait(value, std::memory_order_acquire);
 }
 
@@ -178,8 +196,10 @@ void RunRecorder::endStep() {
     char* out = out_;
     for (const WriteLog::Range& r : log_) {
         std::memcpy(out, &r, sizeof r);
-        putWritten(out + sizeof r, arena_ + r.at, r.bytes);
-        out += sizeof r + paddedBytes(r.bytes);
+        out += sizeof r;
+        if (r.bytes & WriteLog::kCleared) continue;
+        putWritten(out, arena_ + r.at, r.bytes);
+        out += paddedBytes(r.bytes);
     }
     const auto writes = static_cast<std::uint32_t>(log_.size());
     std::memcpy(stepAt_ + offsetof(RawStep, writes), &writes, sizeof writes);
@@ -326,6 +346,8 @@ void RunRecorder::tellFailure() {
 // ---- The encoders' side ----
 
 void RunRecorder::encoderLoop(std::uint32_t e) {
+    // Naps end when asked, not up to the kernel's usual 50 µs later.
+    ::prctl(PR_SET_TIMERSLACK, 10000UL, 0UL, 0UL, 0UL);
     BlockEncoder encoder(layout_);
     for (std::uint64_t block = e;; block += encoderCount_) {
         for (std::uint64_t n = block * kChunksPerBlock;; ++n) {
@@ -344,7 +366,7 @@ bool RunRecorder::waitForChunk(std::uint32_t e, std::uint64_t n) {
         const std::uint32_t rings = encoders_[e].rings.load(std::memory_order_acquire);
         if (handed_.load(std::memory_order_acquire) > n) return true;
         if (stopped_.load(std::memory_order_acquire)) return false;
-        waitWhile(encoders_[e].rings, rings);
+        napWhile(encoders_[e].rings, rings);
     }
 }
 
@@ -360,7 +382,7 @@ void RunRecorder::writeBlock(std::uint64_t block, std::string_view bytes) {
     const auto turn = static_cast<std::uint32_t>(block);
     for (std::uint32_t written = blocksWritten_.load(std::memory_order_acquire); written != turn;
          written = blocksWritten_.load(std::memory_order_acquire))
-        waitWhile(blocksWritten_, written);
+        napWhile(blocksWritten_, written);
     write(bytes);
     blocksWritten_.store(turn + 1, std::memory_order_release);
     blocksWritten_.notify_all();

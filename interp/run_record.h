@@ -166,8 +166,10 @@ private:
 // and the results' counts as one wide word, which could not be served
 // from the store of one of them not yet in the cache, and would wait for
 // every store before it.
-inline void RunRecorder::beginStep(int module, int quadruple, Address zdd, std::uint64_t traceAt,
-                                   std::uint64_t resultsAt) {
+// Inlined whatever the compiler's estimate: it runs every step, from one
+// place.
+[[gnu::always_inline]] inline void RunRecorder::beginStep(int module, int quadruple, Address zdd,
+                                                          std::uint64_t traceAt, std::uint64_t resultsAt) {
     traceAt = keptApart(traceAt);
     resultsAt = keptApart(resultsAt);
     const WriteLog::Range* r = log_.begin();
@@ -186,8 +188,10 @@ inline void RunRecorder::beginStep(int module, int quadruple, Address zdd, std::
         std::uint64_t range;
         std::memcpy(&range, r, sizeof range);
         putInChunk(out, range);
-        putWritten(out + sizeof range, arena + r->at, r->bytes);
-        out += sizeof range + paddedBytes(r->bytes);
+        out += sizeof range;
+        if (r->bytes & WriteLog::kCleared) continue;
+        putWritten(out, arena + r->at, r->bytes);
+        out += paddedBytes(r->bytes);
     }
     putInChunk(stepAt_ + offsetof(RawStep, writes), writes);
     log_.clear();
