@@ -62,6 +62,18 @@ void OutputFile::updateCapacity() {
 
 namespace {
 
+// Writes all of `size` bytes; the errno of a failure, 0 once written.
+int writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
 int decimalDigits(std::uint32_t v) {
     int digits = 1;
     while (v >= 10000) {
@@ -158,7 +170,7 @@ void OutputFile::makeRoom(std::size_t bytes) {
     (void)bytes;
 }
 
-void OutputFile::flush() {
+void OutputFile::flush(bool last) {
     if (fd_ < 0 || used_ == 0) {
         used_ = 0;
         return;
@@ -172,17 +184,24 @@ void OutputFile::flush() {
         const std::size_t lineEnd = fitting.rfind('\n');
         used_ = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
     }
-    if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
-    {
-        std::lock_guard lock(mutex_);
-        pending_ = buffer_.get();
-        pendingSize_ = used_;
+    if (last && !writer_.joinable()) {
+        const int error = writeAll(fd_, buffer_.get(), used_);
+        flushed_ += used_;
+        used_ = 0;
+        if (error != 0) fail(error);
+    } else {
+        if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+        {
+            std::lock_guard lock(mutex_);
+            pending_ = buffer_.get();
+            pendingSize_ = used_;
+        }
+        changed_.notify_all();
+        std::swap(buffer_, spare_);
+        flushed_ += used_;
+        used_ = 0;
+        updateCapacity();
     }
-    changed_.notify_all();
-    std::swap(buffer_, spare_);
-    flushed_ += used_;
-    used_ = 0;
-    updateCapacity();
     if (overLimit) {
         waitForWriter();
         stopWriter();
@@ -230,17 +249,7 @@ void OutputFile::writerLoop() {
         const int fd = fd_;
         const bool failed = writeError_ != 0;
         lock.unlock();
-        int error = 0;
-        while (!failed && size > 0) {
-            const ssize_t n = ::write(fd, data, size);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                error = n < 0 ? errno : EIO;
-                break;
-            }
-            data += n;
-            size -= static_cast<std::size_t>(n);
-        }
+        const int error = failed ? 0 : writeAll(fd, data, size);
         lock.lock();
         if (error != 0 && writeError_ == 0) writeError_ = error;
         pending_ = nullptr;
@@ -250,7 +259,7 @@ void OutputFile::writerLoop() {
 
 void OutputFile::close() {
     if (fd_ < 0) return;
-    flush();
+    flush(true);
     waitForWriter();
     stopWriter();
     const int fd = std::exchange(fd_, -1);

@@ -162,8 +162,9 @@ private:
     void rawInPieces(std::string_view utf8);
     // Hands the filled buffer to the writer and goes on in the other one;
     // a buffer that would take the file past its limit is cut, written,
-    // and the limit thrown.
-    void flush();
+    // and the limit thrown. `last`: the file is being closed, and a file
+    // that fits in its buffer is written here, with no writer to start.
+    void flush(bool last = false);
     // Waits until the writer has written what it was given; throws a write
     // failure it met, with the file closed.
     void waitForWriter();

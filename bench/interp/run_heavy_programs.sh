@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times kelrun on CPU-heavy Q programs (nested loops, recursion, strings),
-# headless, the best of seven runs each, and compares it with the time cat takes
+# headless, the best of fifteen runs each, and compares it with the time cat takes
 # to write a file of the same size as the trace kelrun produced: the trace
 # is the work, so kelrun should run at the speed of writing it (target: a
 # ratio below 2). Prints, per program, the quadruples executed per second,
@@ -20,11 +20,11 @@ cd "$work"
 now() { date +%s%N; }
 
 # The best wall times in nanoseconds of kelrun with its record, kelrun
-# without it and cat, over seven rounds of the three one after another:
+# without it and cat, over fifteen rounds of the three one after another:
 # whatever else the machine does weighs on all three alike. Each starts
 # with the earlier runs' files on the disk (sync), so that none pays for
 # writing back another's.
-rounds=7
+rounds=15
 time_once() {  # command...: the wall time in nanoseconds
   local start end
   rm -f finte.klq finte.klx Resultats.klq copy.klq
