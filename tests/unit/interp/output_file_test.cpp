@@ -2,7 +2,13 @@
 // nothing lost across the blocks handed to the writer thread.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
+#include <csignal>
 #include <string>
 
 #include "console/files.h"
@@ -127,6 +133,36 @@ TEST(OutputFile, ALimitCutsTheFileAfterItsLastWholeLineAndStopsTheWriting) {
         // Stopped soon after the limit, not at the end of the buffer.
         EXPECT_LT(static_cast<std::size_t>(lines) * 30, kept + 2 * OutputFile::kMaxPiece);
         EXPECT_FALSE(file.isOpen());
+    }
+}
+
+// A write that fails is told by close(), whether the file went to the
+// writer thread or, short, is written by close() itself. The failure is
+// a file-size limit, in a child process of its own.
+TEST(OutputFile, AWriteThatFailsIsToldWhenTheFileIsClosed) {
+    console::testing::TempDir dir;
+    for (const std::size_t bytes : {std::size_t{100}, std::size_t{3} << 20}) {
+        SCOPED_TRACE(bytes);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{10, 10};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            OutputFile file;
+            if (!file.create(dir / "out.klq")) ::_exit(2);
+            int err = 0;
+            try {
+                for (std::size_t done = 0; done < bytes; done += 50) file.raw(std::string(50, 'x'));
+                file.close();
+            } catch (const OutputFailure& failure) {
+                err = failure.err;
+            }
+            ::_exit(err == EFBIG && !file.isOpen() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
 }
 
