@@ -43,9 +43,9 @@ struct RawChunk {
     Address zddBefore = kNil;
 };
 
-// Steps per chunk: with their ranges some tens of KB at most, which stay in
-// the run's first caches until an encoder reads them. Blocks are whole
-// chunks: every chunk but the run's last is full.
+// Steps per chunk: enough that handing a chunk over costs the run little
+// per step, few enough that the ring of them stays some hundreds of KB.
+// Blocks are whole chunks: every chunk but the run's last is full.
 inline constexpr std::uint32_t kChunkSteps = 512;
 static_assert(replay::format::kBlockSteps % kChunkSteps == 0);
 inline constexpr std::uint32_t kChunksPerBlock = replay::format::kBlockSteps / kChunkSteps;

@@ -6,9 +6,9 @@
 // itself only copies: when the next step begins, the recorder appends the
 // step's fixed fields (its quadruple, zdd, places in the trace and the
 // results) and the ranges with their final bytes to the chunk being
-// filled (record_chunk.h). A full chunk, a few hundred steps that stay in
-// the run's caches, goes through a small ring to the encoder threads
-// (record_encoder.h), which do the rest while the run goes on. Blocks
+// filled (record_chunk.h), with stores that pass the caches. A full
+// chunk, a few hundred steps, goes through a small ring to the encoder
+// threads (record_encoder.h), which do the rest while the run goes on. Blocks
 // stand alone, so the encoders take turns, a whole block each: together
 // they keep up with the run even where one alone is slower than it. Each
 // writes its block once it is whole and the block before it is written.
@@ -24,7 +24,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
