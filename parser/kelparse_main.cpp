@@ -18,9 +18,8 @@
 #include "lexer/pass_window.h"
 #include "lexer/scanner.h"
 #include "lexer/source_listing.h"
-#include "parser/large_stack.h"
+#include "parser/syntax_pass.h"
 #include "parser/trace_file.h"
-#include "parser/tracing_parser.h"
 
 namespace {
 
@@ -58,17 +57,7 @@ int kelparse(int argc, char** argv) {
         lexer::failWithMessage(parser::traceCreationFailure(errno));
         return 0;
     }
-    files.passListing = &trace;
-    files.fcompil.create(lexer::kParserTitle);
-
-    lexer::Scanner scanner(files);
-    parser::TracingParser tracingParser(scanner, trace);
-    parser::runWithLargeStack([&tracingParser] {
-        tracingParser.readFirstToken();
-        tracingParser.parseProgram();
-    });
-    files.closeAll();
-    lexer::result(lexer::kSuccess);
+    parser::runSyntaxPass(files, trace);
     return 0;
 }
 
