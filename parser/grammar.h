@@ -93,6 +93,7 @@ private:
 
     // Declarations and types (grammar_declarations.cpp).
     void declarations();
+    void listOf(lexer::TokenClass syn, int error);
     void identifierList();
     void declaration();
     void fileBufferPart();

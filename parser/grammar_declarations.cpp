@@ -29,14 +29,18 @@ void Grammar::declarations() {
     }
 }
 
-// Idf {,Idf}*  (no rule text)
-void Grammar::identifierList() {
-    expect(TK_IDF, 16);
+// X {,X}*  (no rule text), each X a token of class `syn`, `error` when one
+// is missing
+void Grammar::listOf(lexer::TokenClass syn, int error) {
+    expect(syn, error);
     while (at(TK_VIRGULE)) {
         accept();
-        expect(TK_IDF, 16);
+        expect(syn, error);
     }
 }
+
+// Idf {,Idf}*
+void Grammar::identifierList() { listOf(TK_IDF, 16); }
 
 // <S> ::= Idf {,Idf}*  ~UN / UNE / : / DES~  ~ <Typ> /  ACTION / FONCTION(Typ) ~
 void Grammar::declaration() {
@@ -73,14 +77,8 @@ void Grammar::fileBufferPart() {
     identifierList();
 }
 
-// Types {, Types }*  (no rule text)
-void Grammar::typeNameList() {
-    expect(TK_TYPE, 19);
-    while (at(TK_VIRGULE)) {
-        accept();
-        expect(TK_TYPE, 19);
-    }
-}
+// Types {, Types }*
+void Grammar::typeNameList() { listOf(TK_TYPE, 19); }
 
 // ~ Types / VECTEUR(Cste) [DE Types] ~  (no rule text: a field of a file or
 // structure type)
