@@ -50,19 +50,9 @@ inline constexpr std::uint32_t kChunkSteps = 512;
 static_assert(replay::format::kBlockSteps % kChunkSteps == 0);
 inline constexpr std::uint32_t kChunksPerBlock = replay::format::kBlockSteps / kChunkSteps;
 
-// Room after a chunk's bytes, as after the heap's arena, for copies in
-// whole words.
+// Room after a chunk's bytes, as after the heap's arena, for the encoders'
+// copies in whole words.
 inline constexpr std::size_t kCopySlack = Heap::kSlack;
-
-// Copies `n` bytes, a short run as one 16-byte word: both sides have that
-// much slack after them, and what it copies past `n` is written over next.
-inline void copyWithSlack(void* to, const void* from, std::size_t n) {
-    if (n <= kCopySlack) [[likely]] {
-        std::memcpy(to, from, kCopySlack);
-    } else {
-        std::memcpy(to, from, n);
-    }
-}
 
 // In a chunk, a range's bytes take whole 8-byte words: every field the
 // run puts there is then aligned to its size.

@@ -10,6 +10,16 @@ namespace fmt = replay::format;
 
 namespace {
 
+// Copies `n` bytes, a short run as one 16-byte word: both sides have that
+// much slack after them, and what it copies past `n` is written over next.
+void copyWithSlack(void* to, const void* from, std::size_t n) {
+    if (n <= kCopySlack) [[likely]] {
+        std::memcpy(to, from, kCopySlack);
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
 // Copies exactly `n` bytes, the usual lengths of a cell in one move.
 void copyExactly(void* to, const void* from, std::size_t n) {
     switch (n) {
