@@ -42,7 +42,7 @@ Address Heap::allocate(std::size_t bytes) {
         return kNil;
     }
     live_[start] = need;
-    if (log_ != nullptr) log_->noteCleared(static_cast<Address>(start * kGranule), static_cast<std::size_t>(need) * kGranule);
+    if (stream_ != nullptr) stream_->cleared(static_cast<Address>(start * kGranule), static_cast<std::size_t>(need) * kGranule);
     // Most blocks are a granule or a few (cells, small zdds): cleared in
     // place rather than through a library call.
     std::uint8_t* block = arena_.data() + static_cast<std::size_t>(start) * kGranule;

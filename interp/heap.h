@@ -13,16 +13,17 @@
 // was released can only reach other bytes of the arena, never memory outside
 // it (MemoryFault past the end).
 //
-// A run that is recorded for replay gives the heap a WriteLog: every write
-// (a store, a block's zero fill, writable bytes handed out) notes its range
-// there, so that the recorder can keep what each step changed.
+// A run that is recorded for replay gives the heap a WriteStream: every
+// write (a store, bytes moved in, a block's zero fill) goes there too, with
+// what it writes, so that the recorder keeps what each step changed.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "interp/write_stream.h"
 
 namespace interp {
 
@@ -37,75 +38,6 @@ constexpr std::size_t kWordSize = 4;  // a reference in a zone, block or list ce
 
 // An access outside the arena (a reference that no allocation handed out).
 struct MemoryFault {};
-
-// The ranges written since the log was last cleared, in the order written.
-// Noting one is a compare and a store: the same range twice in a row (a
-// cell read and written back) is noted once, against a first entry that
-// matches no range, and the bytes they span are counted as they come, so
-// that the recorder reserves room for them at once.
-class WriteLog {
-public:
-    struct Range {
-        Address at;
-        std::uint32_t bytes;
-    };
-    WriteLog() : ranges_(kFirstRoom) {
-        ranges_[0] = {~Address{0}, 0};
-        end_ = ranges_.data() + ranges_.size();
-        clear();
-    }
-    WriteLog(const WriteLog&) = delete;
-    WriteLog& operator=(const WriteLog&) = delete;
-
-    void note(Address at, std::size_t bytes) {
-        if (noteOnce(at, static_cast<std::uint32_t>(bytes))) totalBytes_ += bytes;
-    }
-    // A range the heap has just cleared: its bytes field says so, and they
-    // are not counted, since the log's users take them as zeros rather
-    // than copy them (their final bytes are zeros but where other ranges
-    // of the log say otherwise).
-    static constexpr std::uint32_t kCleared = 1u << 31;
-    void noteCleared(Address at, std::size_t bytes) { noteOnce(at, static_cast<std::uint32_t>(bytes) | kCleared); }
-
-    const Range* begin() const { return ranges_.data() + 1; }
-    const Range* end() const { return next_; }
-    std::size_t size() const { return static_cast<std::size_t>(next_ - begin()); }
-    std::size_t totalBytes() const { return totalBytes_; }
-    void clear() {
-        next_ = ranges_.data() + 1;
-        totalBytes_ = 0;
-    }
-
-private:
-    static constexpr std::size_t kFirstRoom = 64;
-    bool noteOnce(Address at, std::uint32_t bytes) {
-        if (next_[-1].at == at && next_[-1].bytes == bytes) return false;
-        if (next_ == end_) grow();
-        // In one 8-byte store: the recorder reads a range back whole soon
-        // after, and a load is served from stores not yet in the cache
-        // only when one store holds all its bytes; otherwise it waits for
-        // every store before it.
-        const std::uint64_t range = pack(at, bytes);
-        std::memcpy(static_cast<void*>(next_++), &range, sizeof range);
-        return true;
-    }
-    static_assert(sizeof(Range) == 8 && offsetof(Range, bytes) == 4);
-    static std::uint64_t pack(Address at, std::uint32_t bytes) {
-        if constexpr (std::endian::native == std::endian::little) return std::uint64_t{bytes} << 32 | at;
-        return std::uint64_t{at} << 32 | bytes;
-    }
-    void grow() {
-        const std::size_t used = static_cast<std::size_t>(next_ - ranges_.data());
-        ranges_.resize(2 * ranges_.size());
-        next_ = ranges_.data() + used;
-        end_ = ranges_.data() + ranges_.size();
-    }
-
-    std::vector<Range> ranges_;  // the first one matches no range
-    Range* next_ = nullptr;
-    Range* end_ = nullptr;
-    std::size_t totalBytes_ = 0;
-};
 
 class Heap {
 public:
@@ -129,22 +61,36 @@ public:
         std::memcpy(&value, bytes(at, kWordSize), kWordSize);
         return value;
     }
-    void setWord(Address at, Address value) { std::memcpy(bytes(at, kWordSize), &value, kWordSize); }
+    void setWord(Address at, Address value) {
+        std::uint8_t* to = writable(at, kWordSize);
+        if (stream_ != nullptr) stream_->value(at, 2, value);
+        std::memcpy(to, &value, kWordSize);
+    }
     std::int16_t integer(Address at) const {
         std::int16_t value;
         std::memcpy(&value, bytes(at, 2), 2);
         return value;
     }
-    void setInteger(Address at, std::int16_t value) { std::memcpy(bytes(at, 2), &value, 2); }
-    std::uint8_t byte(Address at) const { return *bytes(at, 1); }
-    void setByte(Address at, std::uint8_t value) { *bytes(at, 1) = value; }
-
-    // `count` bytes from `at`, checked against the arena, to be written.
-    std::uint8_t* bytes(Address at, std::size_t count) {
-        if (at + count > size() || at + count < at) throw MemoryFault{};
-        if (log_ != nullptr) log_->note(at, count);
-        return arena_.data() + at;
+    void setInteger(Address at, std::int16_t value) {
+        std::uint8_t* to = writable(at, 2);
+        if (stream_ != nullptr) stream_->value(at, 1, static_cast<std::uint16_t>(value));
+        std::memcpy(to, &value, 2);
     }
+    std::uint8_t byte(Address at) const { return *bytes(at, 1); }
+    void setByte(Address at, std::uint8_t value) {
+        std::uint8_t* to = writable(at, 1);
+        if (stream_ != nullptr) stream_->value(at, 0, value);
+        *to = value;
+    }
+    // `count` bytes from `from` (which may be in the arena, even overlap
+    // them) to `at`.
+    void setBytes(Address at, const void* from, std::size_t count) {
+        std::uint8_t* to = writable(at, count);
+        if (stream_ != nullptr) stream_->bytes(at, from, count);
+        std::memmove(to, from, count);
+    }
+
+    // `count` bytes from `at`, checked against the arena, to be read.
     const std::uint8_t* bytes(Address at, std::size_t count) const {
         if (at + count > size() || at + count < at) throw MemoryFault{};
         return arena_.data() + at;
@@ -155,14 +101,18 @@ public:
     // a short range may copy it as one 16-byte word wherever it lies.
     static constexpr std::size_t kSlack = 16;
 
-    // Where writes are noted from now on (nullptr: nowhere).
-    void logWritesTo(WriteLog* log) { log_ = log; }
+    // Where writes go too from now on (nullptr: nowhere).
+    void logWritesTo(WriteStream* stream) { stream_ = stream; }
     // The arena up to the highest byte any block ever held: above it the
     // arena is still all zeros. kSlack bytes follow its size().
     const std::uint8_t* arena() const { return arena_.data(); }
     std::size_t usedBytes() const { return static_cast<std::size_t>(highest_) * kGranule; }
 
 private:
+    std::uint8_t* writable(Address at, std::size_t count) {
+        if (at + count > size() || at + count < at) throw MemoryFault{};
+        return arena_.data() + at;
+    }
     using Granule = std::uint32_t;
     static Granule granulesFor(std::size_t bytes);
     void addHole(Granule start, Granule count);
@@ -176,7 +126,7 @@ private:
     std::vector<Hole> holes_;          // released runs below top_, by start, coalesced
     std::vector<Granule> live_;        // per granule: the size in granules of the block starting there
     Granule highest_ = 1;              // the highest top_ so far
-    WriteLog* log_ = nullptr;
+    WriteStream* stream_ = nullptr;
 };
 
 }  // namespace interp

@@ -65,9 +65,9 @@ void Memory::copyArray(Address word, Address source, const TypeShape& type, int 
     if (target == kNil) {
         target = allocate(kArrayDescriptor, line);
         heap_.setWord(word, target);
-        std::memmove(heap_.bytes(target + kDescriptorDimensions, kArrayDescriptor - kDescriptorDimensions),
-                     heap_.bytes(source + kDescriptorDimensions, kArrayDescriptor - kDescriptorDimensions),
-                     kArrayDescriptor - kDescriptorDimensions);
+        heap_.setBytes(target + kDescriptorDimensions,
+                       heap_.bytes(source + kDescriptorDimensions, kArrayDescriptor - kDescriptorDimensions),
+                       kArrayDescriptor - kDescriptorDimensions);
         heap_.setWord(target + kDescriptorBlock,
                       allocate((static_cast<std::size_t>(count) + 1) * kWordSize, line));
     } else {

@@ -20,16 +20,6 @@ void copyWithSlack(void* to, const void* from, std::size_t n) {
     }
 }
 
-// Copies exactly `n` bytes, the usual lengths of a cell in one move.
-void copyExactly(void* to, const void* from, std::size_t n) {
-    switch (n) {
-    case 2: std::memcpy(to, from, 2); break;
-    case 4: std::memcpy(to, from, 4); break;
-    case 8: std::memcpy(to, from, 8); break;
-    default: std::memcpy(to, from, n); break;
-    }
-}
-
 }  // namespace
 
 BlockEncoder::BlockEncoder(const Layout& layout)
@@ -59,8 +49,9 @@ std::size_t BlockEncoder::quadIndex(std::uint32_t module, std::uint32_t quad, st
 bool BlockEncoder::encode(const RawChunk& raw) {
     if (raw.startsBlock) beginBlock(raw);
     // A step's fixed fields encode in less than 64 bytes, a range in less
-    // than thrice its raw bytes; joined ranges are fewer and shorter.
-    const std::size_t worst = encodedUsed_ + 64 * std::size_t{raw.steps} + 3 * raw.used + kCopySlack;
+    // than thrice its raw bytes and the zeros its cleared items stand for;
+    // joined ranges are fewer and no longer.
+    const std::size_t worst = encodedUsed_ + 64 * std::size_t{raw.steps} + 3 * raw.used + raw.clearedBytes + kCopySlack;
     if (encoded_.size() < worst) encoded_.resize(std::max(worst, 2 * encoded_.size()));
     char* const base = encoded_.data();
     auto* const maps = reinterpret_cast<std::uint8_t*>(base + sizeof(fmt::BlockHead));
@@ -95,8 +86,8 @@ void BlockEncoder::beginBlock(const RawChunk& raw) {
     head_.module = raw.moduleBefore;
     head_.quadruple = raw.quadrupleBefore;
     head_.zdd = raw.zddBefore;
-    RawStep first{};
-    std::memcpy(&first, raw.bytes.data(), sizeof first);
+    Head first;
+    readHead(raw.bytes.data(), first);
     head_.traceStart = first.traceAt;
     head_.resultsStart = first.resultsAt;
     head_.lineMapBytes = static_cast<std::uint32_t>(layout_.lineMapBytes);
@@ -108,6 +99,34 @@ void BlockEncoder::endBlock() {
     head_.totalBytes = static_cast<std::uint32_t>(encodedUsed_);
     head_.checksum = fmt::hashBytes(base + sizeof head_, head_.totalBytes - sizeof head_);
     std::memcpy(base, &head_, sizeof head_);
+}
+
+// A step head at `p` into `h`; returns where its writes start.
+const char* BlockEncoder::readHead(const char* p, Head& h) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    p += 8;
+    const std::uint64_t flags = word >> 2 & 7;
+    const auto next = [&p] {
+        std::uint64_t value;
+        std::memcpy(&value, p, 8);
+        p += 8;
+        return value;
+    };
+    if (flags & item::kWide) {
+        h.module = static_cast<std::uint32_t>(next());
+        h.quadruple = static_cast<std::uint32_t>(next());
+        h.traceAt = next();
+        h.zdd = static_cast<Address>(next());
+        h.resultsAt = next();
+        return p;
+    }
+    h.module = static_cast<std::uint32_t>(word >> item::kModuleShift & (item::kModuleLimit - 1));
+    h.quadruple = static_cast<std::uint32_t>(word >> item::kQuadrupleShift & (item::kQuadrupleLimit - 1));
+    h.traceAt += word >> item::kDeltaShift;
+    if (flags & item::kZddFollows) h.zdd = static_cast<Address>(next());
+    if (flags & item::kResultsFollows) h.resultsAt = next();
+    return p;
 }
 
 // The steps in as few bytes as the common cases allow: a quadruple that
@@ -122,34 +141,50 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
     Address lastZdd = lastZdd_, lastWrite = lastWrite_;
     std::size_t index = unknown, moduleEnd = 0;
     const char* at = raw.bytes.data();
-    RawStep s{};
-    std::memcpy(&s, at, sizeof s);
-    at += sizeof s;
+    const char* const itemsEnd = at + raw.used;
+    const auto wordAt = [itemsEnd](const char* p) {
+        std::uint64_t word = item::kStep;
+        if (p < itemsEnd) std::memcpy(&word, p, 8);
+        return word;
+    };
+    Head s;
+    at = readHead(at, s);
     for (std::uint32_t i = 0; i < raw.steps; ++i) {
-        // The step's ranges: a lone one read where the run put it, more
+        // The step's writes: a lone one read where the run put it, more
         // made one where they meet, their bytes then read from the shadow.
-        WriteLog::Range lone{};
-        const WriteLog::Range* ranges = &lone;
+        Range lone{};
+        const Range* ranges = &lone;
         std::size_t writes = 0;
         const std::uint8_t* bytesBase = nullptr;
         Address baseAt = 0;
-        if (s.writes == 1) std::memcpy(&lone, at, sizeof lone);
-        if (s.writes == 1 && !(lone.bytes & WriteLog::kCleared)) [[likely]] {
-            bytesBase = reinterpret_cast<const std::uint8_t*>(at + sizeof lone);
-            baseAt = lone.at;
-            at += sizeof lone + paddedBytes(lone.bytes);
-            writes = lone.bytes != 0 && std::size_t{lone.at} + lone.bytes <= heapBytes ? 1 : 0;
-        } else if (s.writes != 0) {
-            at = gatherRanges(s.writes, at);
-            ranges = ranges_.data();
-            writes = rangeCount_;
-            bytesBase = shadow_.get();
+        std::uint8_t value[kCopySlack] = {};
+        const std::uint64_t first = wordAt(at);
+        if (item::tagOf(first) != item::kStep) {
+            const char* const after = at + item::itemBytes(first);
+            const bool alone = item::tagOf(wordAt(after)) == item::kStep;
+            if (alone && item::tagOf(first) == item::kValue) [[likely]] {
+                lone = {item::atOf(first), item::valueBytes(first)};
+                valueBytesOf(first, value);
+                bytesBase = value;
+            } else if (alone && item::tagOf(first) == item::kBytes) {
+                lone = {item::atOf(first), item::countOf(first)};
+                bytesBase = reinterpret_cast<const std::uint8_t*>(at + 8);
+            }
+            if (bytesBase != nullptr) {
+                baseAt = lone.at;
+                at = after;
+                writes = lone.bytes != 0 && std::size_t{lone.at} + lone.bytes <= heapBytes ? 1 : 0;
+            } else {
+                at = gatherRanges(at, itemsEnd);
+                ranges = ranges_.data();
+                writes = rangeCount_;
+                bytesBase = shadow_.get();
+            }
         }
-        RawStep next{};
+        Head next = s;
         std::uint64_t traceEnd = raw.traceEnd, resultsEnd = raw.resultsEnd;
         if (i + 1 < raw.steps) {
-            std::memcpy(&next, at, sizeof next);
-            at += sizeof next;
+            at = readHead(at, next);
             traceEnd = next.traceAt;
             resultsEnd = next.resultsAt;
         }
@@ -197,7 +232,7 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
             flags |= static_cast<std::uint8_t>(std::min<std::size_t>(writes, 3));
             if (writes >= 3) out = fmt::putNumberAt(out, writes);
             for (std::size_t w = 0; w < writes; ++w) {
-                const WriteLog::Range& r = ranges[w];
+                const Range& r = ranges[w];
                 const std::uint32_t code = r.bytes == 2 ? fmt::kLength2 : r.bytes == 4 ? fmt::kLength4
                                          : r.bytes == 1 ? fmt::kLength1 : fmt::kLengthFollows;
                 const std::int64_t delta = static_cast<std::int64_t>(r.at) - static_cast<std::int64_t>(lastWrite);
@@ -237,50 +272,39 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
     return out;
 }
 
-// The step's ranges into ranges_, their bytes into the shadow heap (all
-// are final bytes, so ranges may be joined and read back from there);
-// returns the end of the step's raw bytes. Cleared ranges are zeros but
-// for the other ranges over them, which hold the final bytes: they are
-// cleared in the shadow first. A range over or next to one of the last
-// few is made one with it: a block's clearing and the words then stored
-// in it, a value and its length. Ends stay below 2^32: ranges are in the
-// heap.
-const char* BlockEncoder::gatherRanges(std::uint32_t writes, const char* p) {
+// The step's writes (its items from `p` to the next head) into the shadow
+// heap, in their order, so that it holds each byte's final value, and
+// their ranges into ranges_; returns where the step's items end. A range
+// over or next to one of the last few is made one with it: a block's
+// clearing and the words then stored in it, a value and its length. Ends
+// stay below 2^32: ranges are in the heap.
+const char* BlockEncoder::gatherRanges(const char* p, const char* end) {
     constexpr std::size_t kLookBack = 4;
-    if (ranges_.size() < writes) ranges_.resize(writes);
-    WriteLog::Range* const ranges = ranges_.data();
     std::uint8_t* const shadow = shadow_.get();
     const std::size_t heapBytes = layout_.heapBytes;
-    // A range as the run put it: where it is, its bytes (none if cleared).
-    const auto next = [&](const char*& at, WriteLog::Range& r, bool& cleared) {
-        std::memcpy(&r, at, sizeof r);
-        cleared = (r.bytes & WriteLog::kCleared) != 0;
-        r.bytes &= ~WriteLog::kCleared;
-        const char* bytes = at + sizeof r;
-        at = bytes + (cleared ? 0 : paddedBytes(r.bytes));
-        return bytes;
-    };
-    const auto inHeap = [&](const WriteLog::Range& r) {
-        return r.bytes != 0 && static_cast<std::size_t>(r.at) + r.bytes <= heapBytes;
-    };
-    WriteLog::Range r;
-    bool cleared = false;
-    const char* at = p;
-    for (std::uint32_t i = 0; i < writes; ++i) {
-        next(at, r, cleared);
-        if (cleared && inHeap(r)) std::memset(shadow + r.at, 0, r.bytes);
-    }
     std::size_t count = 0;
-    for (std::uint32_t i = 0; i < writes; ++i) {
-        const char* bytes = next(p, r, cleared);
-        if (!inHeap(r)) [[unlikely]]
+    while (p < end) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t tag = item::tagOf(word);
+        if (tag == item::kStep) break;
+        Range r{item::atOf(word), tag == item::kValue ? item::valueBytes(word) : item::countOf(word)};
+        const char* const bytes = p + 8;
+        p += item::itemBytes(word);
+        if (r.bytes == 0 || static_cast<std::size_t>(r.at) + r.bytes > heapBytes) [[unlikely]]
             continue;
-        if (!cleared) copyExactly(shadow + r.at, bytes, r.bytes);
+        if (tag == item::kValue) {
+            valueBytesOf(word, shadow + r.at);
+        } else if (tag == item::kBytes) {
+            std::memcpy(shadow + r.at, bytes, r.bytes);
+        } else {
+            std::memset(shadow + r.at, 0, r.bytes);
+        }
         const std::uint32_t rEnd = r.at + r.bytes;
         std::size_t j = count;
         const std::size_t from = count > kLookBack ? count - kLookBack : 0;
         while (j > from) {
-            WriteLog::Range& m = ranges[--j];
+            Range& m = ranges_[--j];
             const std::uint32_t mEnd = m.at + m.bytes;
             if (r.at <= mEnd && m.at <= rEnd) {
                 const Address low = std::min(m.at, r.at);
@@ -289,7 +313,9 @@ const char* BlockEncoder::gatherRanges(std::uint32_t writes, const char* p) {
                 break;
             }
         }
-        if (j != ~std::size_t{0}) ranges[count++] = r;
+        if (j == ~std::size_t{0}) continue;
+        if (count == ranges_.size()) ranges_.resize(2 * count);
+        ranges_[count++] = r;
     }
     rangeCount_ = count;
     return p;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interp/heap.h"
 #include "interp/record_chunk.h"
 #include "replay/record_format.h"
 
@@ -45,17 +46,29 @@ private:
         std::uint8_t lineBit = 0;
         replay::format::RepeatedWrites writes;
     };
+    // A step's head as the items give it, what it does not carry kept
+    // from the head before.
+    struct Head {
+        std::uint32_t module = 0, quadruple = 0;
+        Address zdd = kNil;
+        std::uint64_t traceAt = 0, resultsAt = 0;
+    };
+    struct Range {
+        Address at;
+        std::uint32_t bytes;
+    };
+    static const char* readHead(const char* p, Head& h);
     void beginBlock(const RawChunk& raw);
     void endBlock();
     char* encodeSteps(const RawChunk& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap);
-    const char* gatherRanges(std::uint32_t writes, const char* ranges);
+    const char* gatherRanges(const char* items, const char* end);
     std::size_t quadIndex(std::uint32_t module, std::uint32_t quad, std::size_t& moduleEnd) const;
 
     const Layout& layout_;
     // The written bytes, where the heap has them: only a step's own are
     // ever read back, so it is never cleared.
     std::unique_ptr<std::uint8_t[]> shadow_;
-    std::vector<WriteLog::Range> ranges_;  // the step's, made one where they meet: rangeCount_ of them
+    std::vector<Range> ranges_;  // the step's, made one where they meet: rangeCount_ of them
     std::size_t rangeCount_ = 0;
     std::vector<char> encoded_;  // the block as written: head, maps, snapshot, steps
     std::size_t encodedUsed_ = 0;

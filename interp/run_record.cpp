@@ -144,76 +144,48 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath, unsigned en
     failed_ = writeFailed_;
     if (failed_) return false;
     heap_ = &x.heap;
-    arena_ = x.heap.arena();
-    arenaBytes_ = x.heap.size();
-    x.heap.logWritesTo(&log_);
+    stream_.attach(chunk_.bytes);
+    x.heap.logWritesTo(&stream_);
     return true;
 }
 
-// ---- The run's side: a copy per step ----
+// ---- The run's side ----
 
-// The first step, a full chunk, or no room for the step's worst case.
-void RunRecorder::beginStepSlowly(const RawStep& s) {
+// The first step, a full chunk, no room for a head, or a head that does
+// not fit in a word: a head in full.
+void RunRecorder::beginStepSlowly(const StepHead& s) {
     syncChunk();
-    if (open_) endStep();
-    openStep(s);
+    if (chunk_.steps == kChunkSteps || chunk_.steps == 0) nextChunk(s);
+    noteLastStep(s.module, s.quadruple, s.zdd);
+    ++steps_;
+    ++chunk_.steps;
+    char* out = stream_.room(item::kHeadBytesAtMost);
+    const std::uint64_t words[] = {item::kStep | item::kWide << 2, s.module, s.quadruple, s.traceAt, s.zdd, s.resultsAt};
+    for (const std::uint64_t word : words) {
+        putInStream(out, word);
+        out += 8;
+    }
+    stream_.moveTo(out);
+    lastTraceAt_ = s.traceAt;
+    lastResultsAt_ = s.resultsAt;
+    lastZdd_ = s.zdd;
+    stepsLeft_ = kChunkSteps - chunk_.steps;
+    open_ = true;
 }
 
 // The chunk's counts from the fast way's cursors.
 void RunRecorder::syncChunk() {
     if (!open_) return;
     chunk_.steps = kChunkSteps - stepsLeft_;
-    chunk_.used = static_cast<std::size_t>(out_ - chunk_.bytes.data());
+    chunk_.used = stream_.used();
+    chunk_.clearedBytes = stream_.clearedBytes();
     steps_ = chunk_.firstStep - 1 + chunk_.steps;
-}
-
-void RunRecorder::makeRoom(std::size_t bytes) {
-    const std::size_t used = static_cast<std::size_t>(out_ - chunk_.bytes.data());
-    const std::size_t stepAt = static_cast<std::size_t>(stepAt_ - chunk_.bytes.data());
-    if (used + bytes + kCopySlack > chunk_.bytes.size()) chunk_.bytes.resize(2 * (used + bytes + kCopySlack));
-    char* const base = chunk_.bytes.data();
-    out_ = base + used;
-    stepAt_ = base + stepAt;
-    limit_ = base + chunk_.bytes.size() - kCopySlack;
-}
-
-void RunRecorder::openStep(const RawStep& s) {
-    if (chunk_.steps == kChunkSteps || chunk_.steps == 0) nextChunk(s);
-    noteLastStep(s.module, s.quadruple, s.zdd);
-    ++steps_;
-    ++chunk_.steps;
-    makeRoom(sizeof s);
-    std::memcpy(out_, &s, sizeof s);
-    stepAt_ = out_;
-    out_ += sizeof s;
-    chunk_.used = static_cast<std::size_t>(out_ - chunk_.bytes.data());
-    stepsLeft_ = kChunkSteps - chunk_.steps;
-    open_ = true;
-}
-
-void RunRecorder::endStep() {
-    makeRoom(chunkBytesAtMost(log_.size(), log_.totalBytes()));
-    char* out = out_;
-    for (const WriteLog::Range& r : log_) {
-        std::memcpy(out, &r, sizeof r);
-        out += sizeof r;
-        if (r.bytes & WriteLog::kCleared) continue;
-        putWritten(out, arena_ + r.at, r.bytes);
-        out += paddedBytes(r.bytes);
-    }
-    const auto writes = static_cast<std::uint32_t>(log_.size());
-    std::memcpy(stepAt_ + offsetof(RawStep, writes), &writes, sizeof writes);
-    out_ = out;
-    chunk_.used = static_cast<std::size_t>(out - chunk_.bytes.data());
-    log_.clear();
-    open_ = false;
-    stepsLeft_ = 0;
 }
 
 // The chunk is full (its ends are where this step starts), or none is
 // being filled.
-void RunRecorder::nextChunk(const RawStep& s) {
-    if (steps_ == 0) log_.clear();  // the constants and the main zdd: in the first checkpoint
+void RunRecorder::nextChunk(const StepHead& s) {
+    if (steps_ == 0) stream_.attach(chunk_.bytes);  // the constants and the main zdd: in the first checkpoint
     if (chunk_.steps == kChunkSteps) {
         closeChunk(s.traceAt, s.resultsAt, false);
         handOver();
@@ -260,15 +232,16 @@ void RunRecorder::handOver() {
     blockSteps_ = chunk_.endsBlock ? 0 : blockSteps_ + chunk_.steps;
     std::swap(slot.chunk, chunk_);
     chunksHanded_ = n + 1;
-    publishChunk();
+    publishStream();
     handed_.store(n + 1, std::memory_order_release);
     encoders_[e].rings.fetch_add(1, std::memory_order_release);
     encoders_[e].rings.notify_one();
     noteFailure();
     chunk_.used = 0;
+    chunk_.clearedBytes = 0;
     chunk_.steps = 0;
-    out_ = stepAt_ = chunk_.bytes.data();
-    limit_ = out_;
+    open_ = false;
+    stream_.attach(chunk_.bytes);
 }
 
 // Every chunk handed over is encoded first.
@@ -293,10 +266,7 @@ void RunRecorder::endRun(Execution& x) {
     if (heap_ == nullptr || ended_) return;
     heap_->logWritesTo(nullptr);
     syncChunk();
-    if (open_) {
-        endStep();
-        closeChunk(x.traceFile.bytesWritten(), x.results.bytesWritten(), true);
-    }
+    if (open_) closeChunk(x.traceFile.bytesWritten(), x.results.bytesWritten(), true);
     ended_ = true;
 }
 

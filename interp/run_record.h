@@ -2,11 +2,10 @@
 // beside finte.klq (whose contents it leaves as they are). Its layout is
 // in replay/record_format.h.
 //
-// The heap notes every range a step writes (heap.h's WriteLog). The run
-// itself only copies: when the next step begins, the recorder appends the
-// step's fixed fields (its quadruple, zdd, places in the trace and the
-// results) and the ranges with their final bytes to the chunk being
-// filled (record_chunk.h), with stores that pass the caches. A full
+// The heap puts every write of a step, with its bytes, into the chunk
+// being filled (write_stream.h); the recorder puts the step's head before
+// them (its quadruple, its place in the trace; its zdd and place in the
+// results where they moved), all with stores that pass the caches. A full
 // chunk, a few hundred steps, goes through a small ring to the encoder
 // threads (record_encoder.h), which do the rest while the run goes on. Blocks
 // stand alone, so the encoders take turns, a whole block each: together
@@ -33,6 +32,7 @@
 #include "interp/output_file.h"
 #include "interp/record_chunk.h"
 #include "interp/record_encoder.h"
+#include "interp/write_stream.h"
 #include "interp/run_files.h"
 #include "replay/record_format.h"
 
@@ -65,23 +65,24 @@ public:
     void finish(Execution& x);
 
 private:
-    // On the run's side. The chunk is filled through out_: beginStep's
-    // fast way is one check (the chunk takes another step and has room for
-    // the worst case of it), the rest goes the slow way, out of line.
-    void beginStepSlowly(const RawStep& s);
+    // A step's head in full, as the slow way puts it.
+    struct StepHead {
+        std::uint32_t module, quadruple;
+        Address zdd;
+        std::uint64_t traceAt, resultsAt;
+    };
+    // On the run's side. beginStep's fast way is one check (the chunk
+    // takes another step, the stream has room for its head, the head fits
+    // in a word); the rest goes the slow way, out of line.
+    void beginStepSlowly(const StepHead& s);
     void syncChunk();
-    void openStep(const RawStep& s);
-    void endStep();
-    void nextChunk(const RawStep& s);
+    void nextChunk(const StepHead& s);
     void startChunk();
     void closeChunk(std::uint64_t traceEnd, std::uint64_t resultsEnd, bool last);
     void handOver();
     void stopEncoders();
     void noteFailure();
     void tellFailure();
-    // Room for `bytes` more bytes at out_, and the slack after them for
-    // copies in whole words.
-    void makeRoom(std::size_t bytes);
     // The value as it is, in a register of its own: the compiler may not
     // read it together with its neighbours in one wide load.
     static std::uint64_t keptApart(std::uint64_t value) {
@@ -103,20 +104,18 @@ private:
 
     OutputFile file_;
     Heap* heap_ = nullptr;
-    const std::uint8_t* arena_ = nullptr;
-    std::size_t arenaBytes_ = 0;
-    WriteLog log_;
+    WriteStream stream_;  // into chunk_.bytes
     bool failed_ = true;  // as the run last saw it
     bool told_ = false;
     OutputFailure failure_;
 
-    std::uint64_t steps_ = 0;  // steps opened so far, as of the last syncChunk
-    bool open_ = false;        // a step is open: its ranges are still to be appended
+    std::uint64_t steps_ = 0;  // steps begun so far, as of the last syncChunk
+    bool open_ = false;        // a chunk has steps: its last step's writes are still coming
     bool ended_ = false;       // the run's last step is ended
-    char* out_ = nullptr;      // where the block's next bytes go
-    char* limit_ = nullptr;    // the chunk's storage less the copy slack
-    char* stepAt_ = nullptr;   // the open step's RawStep
     std::uint32_t stepsLeft_ = 0;  // steps the chunk still takes the fast way
+    // What the step before put in its head, or carried from earlier ones.
+    std::uint64_t lastTraceAt_ = 0, lastResultsAt_ = 0;
+    Address lastZdd_ = kNil;
     RawChunk chunk_;           // its used and steps as of the last syncChunk
     // The chunk's last step as far as a block's next chunk needs it, kept
     // here: what the run puts in a chunk goes past the caches, and reading
@@ -159,48 +158,46 @@ private:
 
 // ---- The run's side, inline ----
 
-// Ends the step before (its ranges and their final bytes) and opens this
-// one. Values go to the chunk as they are, each in a store of its own
-// (record_chunk.h's putInChunk): the compiler must not read the trace's
-// and the results' counts as one wide word, which could not be served
-// from the store of one of them not yet in the cache, and would wait for
-// every store before it.
+// Ends the step before (its writes are in the stream already) and puts
+// this one's head: one word and the trace's place, a word more where the
+// zdd or the results moved. The counts of the trace and the results are
+// read each in a load of its own (keptApart): one wide load of both could
+// not be served from the store of one of them not yet in the cache, and
+// would wait for every store before it.
 // Inlined whatever the compiler's estimate: it runs every step, from one
 // place.
 [[gnu::always_inline]] inline void RunRecorder::beginStep(int module, int quadruple, Address zdd,
                                                           std::uint64_t traceAt, std::uint64_t resultsAt) {
     traceAt = keptApart(traceAt);
     resultsAt = keptApart(resultsAt);
-    const WriteLog::Range* r = log_.begin();
-    const WriteLog::Range* const end = log_.end();
-    const std::size_t worst = chunkBytesAtMost(static_cast<std::size_t>(end - r), log_.totalBytes()) + sizeof(RawStep);
-    char* out = out_;
-    if (stepsLeft_ == 0 || worst > static_cast<std::size_t>(limit_ - out)) [[unlikely]] {
-        beginStepSlowly({static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd, 0, traceAt, resultsAt});
+    char* const out = stream_.cursor();
+    const std::uint64_t delta = traceAt - lastTraceAt_;
+    const auto m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(module));
+    const auto q = static_cast<std::uint64_t>(static_cast<std::uint32_t>(quadruple));
+    if (stepsLeft_ == 0 || static_cast<std::size_t>(stream_.limit() - out) < item::kHeadBytesAtMost ||
+        (delta >> 32 | m / item::kModuleLimit | q / item::kQuadrupleLimit) != 0) [[unlikely]] {
+        beginStepSlowly({static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd, traceAt, resultsAt});
         return;
     }
     if (--stepsLeft_ == 0) [[unlikely]]
         noteLastStep(static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd);
-    const std::uint8_t* const arena = arena_;
-    const auto writes = static_cast<std::uint32_t>(end - r);
-    for (; r != end; ++r) {
-        std::uint64_t range;
-        std::memcpy(&range, r, sizeof range);
-        putInChunk(out, range);
-        out += sizeof range;
-        if (r->bytes & WriteLog::kCleared) continue;
-        putWritten(out, arena + r->at, r->bytes);
-        out += paddedBytes(r->bytes);
+    std::uint64_t head = item::kStep | m << item::kModuleShift | q << item::kQuadrupleShift | delta << item::kDeltaShift;
+    char* end = out + 8;
+    if (zdd != lastZdd_) [[unlikely]] {
+        head |= item::kZddFollows << 2;
+        putInStream(end, zdd);
+        end += 8;
+        lastZdd_ = zdd;
     }
-    putInChunk(stepAt_ + offsetof(RawStep, writes), writes);
-    log_.clear();
-    putInChunk(out + offsetof(RawStep, module), static_cast<std::uint32_t>(module));
-    putInChunk(out + offsetof(RawStep, quadruple), static_cast<std::uint32_t>(quadruple));
-    putInChunk(out + offsetof(RawStep, zdd), zdd);
-    putInChunk(out + offsetof(RawStep, traceAt), traceAt);
-    putInChunk(out + offsetof(RawStep, resultsAt), resultsAt);
-    stepAt_ = out;
-    out_ = out + sizeof(RawStep);
+    if (resultsAt != lastResultsAt_) [[unlikely]] {
+        head |= item::kResultsFollows << 2;
+        putInStream(end, resultsAt);
+        end += 8;
+        lastResultsAt_ = resultsAt;
+    }
+    putInStream(out, head);
+    lastTraceAt_ = traceAt;
+    stream_.moveTo(end);
 }
 
 }  // namespace interp

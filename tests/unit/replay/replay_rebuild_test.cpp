@@ -107,6 +107,28 @@ TEST(ReplayRebuild, RangesWrittenDownwardsWithinSixteenBytesAreKept) {
     EXPECT_TRUE(downwards) << "no step wrote below its last range within 16 bytes";
 }
 
+// A step that clears a block writes zeros that take a few bytes in the
+// run's hand-over and all their bytes in the record: a short run, encoded
+// at its end, whose one LIRE allocates an array of 300 integers and stops.
+TEST(ReplayRebuild, AStepThatClearsALargeBlockIsRecordedWhole) {
+    constexpr const char* program =
+        "SOIT t, u : TABLEAU(20, 15) DE ENTIER;\n"
+        "DEBUT\n"
+        "  LIRE(t)\n"
+        "FIN\n";
+    RunFolder whole;
+    ASSERT_EQ(whole.run(program), interp::RunOutcome::Failure);
+    RecordReader reader;
+    ASSERT_EQ(reader.open(whole.path() + "/finte.klx"), RecordReader::OpenError::None);
+    ASSERT_GT(reader.steps(), 0u);
+    for (std::uint64_t n = 1; n <= reader.steps(); ++n) {
+        const std::vector<std::uint8_t> live = liveHeapAfter(program, n);
+        const std::vector<std::uint8_t>& rebuilt = reader.heapAt(n);
+        ASSERT_LE(live.size(), rebuilt.size());
+        EXPECT_TRUE(std::equal(live.begin(), live.end(), rebuilt.begin())) << "step " << n;
+    }
+}
+
 TEST(ReplayRebuild, SearchesFindWhatAWalkFinds) {
     RunFolder folder;
     ASSERT_EQ(folder.run(kPrograms[0]), interp::RunOutcome::Success);

@@ -1,0 +1,130 @@
+// What a recorded run writes, as it writes it: the stream of items that
+// the recorder hands to its encoders chunk by chunk (record_chunk.h). The
+// recorder puts a head before each step's items; the heap (heap.h) puts
+// one item per write, with the bytes it writes, at the moment it writes
+// them: nothing is read back from the heap at the step's end, and a
+// store of a word or an integer is one 8-byte item built in registers.
+//
+// Each item starts with an 8-byte word whose two low bits say what it is:
+//   step head  kStep | flags << 2 | module << 5 | quadruple << 16 | trace delta << 32,
+//              then the zdd (a word) if kZddFollows, the results' bytes if
+//              kResultsFollows; with kWide instead: five words, the module,
+//              the quadruple, the trace's bytes, the zdd, the results' bytes.
+//              The trace delta is the trace's bytes since the head before.
+//   value      kValue | size code << 2 | at << 4 | value << 32 (1, 2 or 4 bytes)
+//   bytes      kBytes | at << 4 | count << 32, then the bytes in whole words
+//   cleared    kCleared | at << 4 | count << 32: zeros
+// Items are in the order of the writes, so the last one over a byte has
+// its final value.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace interp {
+
+namespace item {
+inline constexpr std::uint64_t kTagMask = 3;
+inline constexpr std::uint64_t kStep = 0, kValue = 1, kBytes = 2, kCleared = 3;
+inline constexpr std::uint64_t kZddFollows = 1, kResultsFollows = 2, kWide = 4;  // a step head's flags
+inline constexpr unsigned kModuleShift = 5, kQuadrupleShift = 16, kDeltaShift = 32;
+inline constexpr std::uint64_t kModuleLimit = 1u << (kQuadrupleShift - kModuleShift);
+inline constexpr std::uint64_t kQuadrupleLimit = 1u << (kDeltaShift - kQuadrupleShift);
+inline constexpr std::uint64_t kAtLimit = std::uint64_t{1} << 28;
+inline constexpr std::size_t kHeadBytesAtMost = 6 * 8;
+
+inline std::uint64_t tagOf(std::uint64_t word) { return word & kTagMask; }
+inline std::uint32_t atOf(std::uint64_t word) { return static_cast<std::uint32_t>(word >> 4 & (kAtLimit - 1)); }
+inline std::uint32_t countOf(std::uint64_t word) { return static_cast<std::uint32_t>(word >> 32); }
+// A value item's size code: 0, 1, 2 for 1, 2, 4 bytes.
+inline std::uint32_t valueBytes(std::uint64_t word) { return 1u << (word >> 2 & 3); }
+// In the stream, bytes take whole 8-byte words: every word is aligned.
+inline constexpr std::size_t paddedBytes(std::size_t n) { return (n + 7) & ~std::size_t{7}; }
+// The bytes an item takes, its first word given.
+inline std::size_t itemBytes(std::uint64_t word) {
+    return tagOf(word) == kBytes ? 8 + paddedBytes(countOf(word)) : 8;
+}
+}  // namespace item
+
+// The stream's stores go past the caches where the processor has a way:
+// an encoder reads the chunk on another core, and a store to a line it
+// has read would first take the line back from that core, holding up the
+// run. publishStream makes them visible before a chunk is handed over.
+inline void putInStream(char* at, std::uint64_t value) {
+#if defined(__x86_64__)
+    _mm_stream_si64(reinterpret_cast<long long*>(at), static_cast<long long>(value));
+#else
+    std::memcpy(at, &value, sizeof value);
+#endif
+}
+inline void publishStream() {
+#if defined(__x86_64__)
+    _mm_sfence();
+#endif
+}
+
+class WriteStream {
+public:
+    // Bytes left after the room, for the encoders' copies in whole words.
+    static constexpr std::size_t kSlack = 16;
+
+    // Items go to `storage` from its start; it grows as they need.
+    void attach(std::vector<char>& storage);
+    // Room for `bytes` more at cursor(), the storage grown if need be.
+    char* room(std::size_t bytes) {
+        if (static_cast<std::size_t>(limit_ - out_) < bytes) [[unlikely]]
+            grow(bytes);
+        return out_;
+    }
+    char* cursor() const { return out_; }
+    char* limit() const { return limit_; }
+    void moveTo(char* out) { out_ = out; }
+    std::size_t used() const { return static_cast<std::size_t>(out_ - storage_->data()); }
+    // The bytes of the cleared items since attach: zeros that take no room
+    // in the stream, but as much as the others once encoded.
+    std::size_t clearedBytes() const { return clearedBytes_; }
+
+    // A store of 1, 2 or 4 bytes (size code 0, 1, 2): its value as the
+    // heap's bytes hold it, read back the same way.
+    void value(std::uint32_t at, unsigned sizeCode, std::uint32_t value) {
+        char* out = room(8);
+        putInStream(out, std::uint64_t{value} << 32 | std::uint64_t{at} << 4 | sizeCode << 2 | item::kValue);
+        out_ = out + 8;
+    }
+    void bytes(std::uint32_t at, const void* from, std::size_t count);
+    void cleared(std::uint32_t at, std::size_t count) {
+        clearedBytes_ += count;
+        char* out = room(8);
+        putInStream(out, std::uint64_t{count} << 32 | std::uint64_t{at} << 4 | item::kCleared);
+        out_ = out + 8;
+    }
+
+private:
+    void grow(std::size_t bytes);
+
+    std::vector<char>* storage_ = nullptr;
+    char* out_ = nullptr;
+    char* limit_ = nullptr;  // the storage less the slack
+    std::size_t clearedBytes_ = 0;
+};
+
+// The bytes of a value item as the heap holds them, in `to` (4 bytes).
+inline void valueBytesOf(std::uint64_t word, std::uint8_t* to) {
+    const auto value = static_cast<std::uint32_t>(word >> 32);
+    switch (item::valueBytes(word)) {
+    case 1: *to = static_cast<std::uint8_t>(value); break;
+    case 2: {
+        const auto v = static_cast<std::uint16_t>(value);
+        std::memcpy(to, &v, 2);
+    } break;
+    default: std::memcpy(to, &value, 4); break;
+    }
+}
+
+}  // namespace interp
