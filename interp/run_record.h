@@ -137,9 +137,12 @@ private:
     // a block for each encoder and one more, so that the run goes on while
     // blocks are encoded and written.
     static constexpr std::uint32_t kRingChunks = kChunksPerBlock * (kMaxEncoders + 1);
+    // The count an encoder writes is on a line of its own: the run reads
+    // the chunk's fields when it takes the slot's storage, and a line the
+    // encoder has just written would first have to come back from its core.
     struct alignas(64) Slot {
         RawChunk chunk;
-        std::atomic<std::uint32_t> uses{0};  // chunks done with it, modulo 2^32
+        alignas(64) std::atomic<std::uint32_t> uses{0};  // chunks done with it, modulo 2^32
     };
     struct alignas(64) Doorbell {
         std::thread thread;

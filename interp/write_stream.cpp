@@ -24,10 +24,10 @@ void WriteStream::grow(std::size_t bytes) {
     limit_ = storage_->data() + storage_->size() - kSlack;
 }
 
-// Read from where the bytes come from before they are written: the heap
-// may be moving a text over itself. A word at a time, the last one only
+// Read from where the bytes come from before they are written (the heap
+// may be moving a text over itself), a word at a time, the last one only
 // as far as the bytes go.
-void WriteStream::bytes(std::uint32_t at, const void* from, std::size_t count) {
+void WriteStream::manyBytes(std::uint32_t at, const void* from, std::size_t count) {
     char* out = room(8 + item::paddedBytes(count));
     putInStream(out, std::uint64_t{static_cast<std::uint32_t>(count)} << 32 | std::uint64_t{at} << 4 | item::kBytes);
     out += 8;

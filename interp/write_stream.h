@@ -18,6 +18,7 @@
 // its final value.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -97,7 +98,23 @@ public:
         putInStream(out, std::uint64_t{value} << 32 | std::uint64_t{at} << 4 | sizeCode << 2 | item::kValue);
         out_ = out + 8;
     }
-    void bytes(std::uint32_t at, const void* from, std::size_t count);
+    // Texts are mostly short: up to 16 bytes they are read in a few
+    // loads that stay within them, and put in two words.
+    void bytes(std::uint32_t at, const void* from, std::size_t count) {
+        if constexpr (std::endian::native == std::endian::little) {
+            if (count <= 16) [[likely]] {
+                char* out = room(24);
+                putInStream(out, std::uint64_t{count} << 32 | std::uint64_t{at} << 4 | item::kBytes);
+                std::uint64_t low, high;
+                shortBytes(static_cast<const unsigned char*>(from), count, low, high);
+                putInStream(out + 8, low);
+                putInStream(out + 16, high);
+                out_ = out + 8 + item::paddedBytes(count);
+                return;
+            }
+        }
+        manyBytes(at, from, count);
+    }
     void cleared(std::uint32_t at, std::size_t count) {
         clearedBytes_ += count;
         char* out = room(8);
@@ -107,6 +124,30 @@ public:
 
 private:
     void grow(std::size_t bytes);
+    void manyBytes(std::uint32_t at, const void* from, std::size_t count);
+    // The `count` (at most 16) bytes at `p` as two little-endian words,
+    // zeros after them. Overlapping loads: the bytes they share are the
+    // same in both, so or-ing them together is exact.
+    static void shortBytes(const unsigned char* p, std::size_t count, std::uint64_t& low, std::uint64_t& high) {
+        const auto load = [p]<typename Word>(std::size_t at, Word) {
+            Word w;
+            std::memcpy(&w, p + at, sizeof w);
+            return std::uint64_t{w};
+        };
+        low = high = 0;
+        if (count >= 8) {
+            low = load(0, std::uint64_t{});
+            // The last 8 bytes, shifted down to where bytes 8.. go (in
+            // two halves: a shift by 64 would be undefined).
+            const unsigned drop = 4 * static_cast<unsigned>(16 - count);
+            high = load(count - 8, std::uint64_t{}) >> drop >> drop;
+        } else if (count >= 4) {
+            low = load(0, std::uint32_t{}) | load(count - 4, std::uint32_t{}) << 8 * (count - 4);
+        } else if (count != 0) {
+            low = std::uint64_t{p[0]} | std::uint64_t{p[count / 2]} << 8 * (count / 2) |
+                  std::uint64_t{p[count - 1]} << 8 * (count - 1);
+        }
+    }
 
     std::vector<char>* storage_ = nullptr;
     char* out_ = nullptr;

@@ -2,6 +2,10 @@
 // accesses that stay inside the arena whatever reference they are given.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
 #include "interp/heap.h"
 
 namespace interp {
@@ -95,6 +99,72 @@ TEST(Heap, SizeIsClampedToItsLimits) {
     EXPECT_EQ(Heap(1).size(), kMinHeapSize);
     EXPECT_EQ(Heap(kMaxHeapSize * 2).size(), kMaxHeapSize);
     EXPECT_EQ(Heap().size(), kDefaultHeapSize);
+}
+
+}  // namespace
+}  // namespace interp
+
+namespace interp {
+namespace {
+
+// A recorded run's heap puts each write into its stream, with the bytes it
+// writes: texts of every length read within themselves (the source is a
+// buffer of exactly their size), values as the heap holds them, a new
+// block as cleared bytes.
+TEST(Heap, EveryWriteGoesToTheStreamWithTheBytesItWrites) {
+    Heap heap(64 * 1024);
+    std::vector<char> storage;
+    WriteStream stream;
+    stream.attach(storage);
+    heap.logWritesTo(&stream);
+    const Address block = heap.allocate(4096);
+    struct Expected {
+        std::uint64_t tag;
+        Address at;
+        std::vector<std::uint8_t> bytes;  // none for a cleared range
+        std::size_t count;
+    };
+    std::vector<Expected> expected = {{item::kCleared, block, {}, 4096}};
+    Address at = block;
+    for (std::size_t length = 0; length <= 40; ++length) {
+        const auto source = std::make_unique<char[]>(length + 1);  // +1: a zero-length buffer has no data
+        for (std::size_t i = 0; i < length; ++i) source[i] = static_cast<char>('a' + (i * 7 + length) % 26);
+        heap.setBytes(at, source.get(), length);
+        expected.push_back({item::kBytes, at, {source.get(), source.get() + length}, length});
+        at += 48;
+    }
+    heap.setInteger(at, -2);
+    heap.setWord(at + 4, 0x12345678u);
+    heap.setByte(at + 8, 0xab);
+    for (const Address a : {at, at + 4, at + 8}) {
+        const std::size_t n = a == at ? 2 : a == at + 4 ? 4 : 1;
+        expected.push_back({item::kValue, a, {heap.arena() + a, heap.arena() + a + n}, n});
+    }
+    heap.logWritesTo(nullptr);
+
+    const char* p = storage.data();
+    const char* const end = p + stream.used();
+    for (const Expected& e : expected) {
+        ASSERT_LT(p, end);
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        EXPECT_EQ(item::tagOf(word), e.tag);
+        EXPECT_EQ(item::atOf(word), e.at);
+        std::vector<std::uint8_t> bytes(4);
+        if (e.tag == item::kValue) {
+            EXPECT_EQ(item::valueBytes(word), e.count);
+            valueBytesOf(word, bytes.data());
+            bytes.resize(e.count);
+        } else {
+            EXPECT_EQ(item::countOf(word), e.count);
+            bytes.assign(p + 8, p + 8 + (e.tag == item::kBytes ? e.count : 0));
+        }
+        if (e.tag != item::kCleared) {
+            EXPECT_EQ(bytes, e.bytes) << "at " << e.at << ", " << e.count << " bytes";
+        }
+        p += item::itemBytes(word);
+    }
+    EXPECT_EQ(p, end);
 }
 
 }  // namespace
