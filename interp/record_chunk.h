@@ -16,7 +16,7 @@ namespace interp {
 
 // A chunk of a block as the run fills it.
 struct RawChunk {
-    std::vector<char> bytes;  // its items: each step's head, then its writes
+    ChunkBytes bytes;  // its items: each step's head, then its writes
     std::size_t used = 0;
     std::size_t clearedBytes = 0;  // zeros its items stand for (write_stream.h)
     std::uint64_t firstStep = 0;

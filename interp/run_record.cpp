@@ -162,7 +162,7 @@ void RunRecorder::beginStepSlowly(const StepHead& s) {
     char* out = stream_.room(item::kHeadBytesAtMost);
     const std::uint64_t words[] = {item::kStep | item::kWide << 2, s.module, s.quadruple, s.traceAt, s.zdd, s.resultsAt};
     for (const std::uint64_t word : words) {
-        putInStream(out, word);
+        putWord(out, word);
         out += 8;
     }
     stream_.moveTo(out);
@@ -230,6 +230,7 @@ void RunRecorder::handOver() {
          done = slot.uses.load(std::memory_order_acquire))
         waitWhile(slot.uses, done);
     blockSteps_ = chunk_.endsBlock ? 0 : blockSteps_ + chunk_.steps;
+    chunk_.used = stream_.sendAll();
     std::swap(slot.chunk, chunk_);
     chunksHanded_ = n + 1;
     publishStream();
@@ -276,6 +277,7 @@ void RunRecorder::finish(Execution& x) {
     if (chunksHanded_ == 0) {
         // A run of less than a chunk: its one block is encoded here.
         if (chunk_.steps != 0) {
+            chunk_.used = stream_.sendAll();
             BlockEncoder encoder(layout_);
             if (encoder.encode(chunk_)) write(encoder.block());
         }

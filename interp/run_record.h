@@ -5,7 +5,8 @@
 // The heap puts every write of a step, with its bytes, into the chunk
 // being filled (write_stream.h); the recorder puts the step's head before
 // them (its quadruple, its place in the trace; its zdd and place in the
-// results where they moved), all with stores that pass the caches. A full
+// results where they moved); they reach the chunk whole lines at a time,
+// past the caches. A full
 // chunk, a few hundred steps, goes through a small ring to the encoder
 // threads (record_encoder.h), which do the rest while the run goes on. Blocks
 // stand alone, so the encoders take turns, a whole block each: together
@@ -188,17 +189,17 @@ private:
     char* end = out + 8;
     if (zdd != lastZdd_) [[unlikely]] {
         head |= item::kZddFollows << 2;
-        putInStream(end, zdd);
+        putWord(end, zdd);
         end += 8;
         lastZdd_ = zdd;
     }
     if (resultsAt != lastResultsAt_) [[unlikely]] {
         head |= item::kResultsFollows << 2;
-        putInStream(end, resultsAt);
+        putWord(end, resultsAt);
         end += 8;
         lastResultsAt_ = resultsAt;
     }
-    putInStream(out, head);
+    putWord(out, head);
     lastTraceAt_ = traceAt;
     stream_.moveTo(end);
 }

@@ -16,12 +16,20 @@
 //   cleared    kCleared | at << 4 | count << 32: zeros
 // Items are in the order of the writes, so the last one over a byte has
 // its final value.
+//
+// Items are first put, with plain stores, in a small stage that stays in
+// the run's cache, and go to the chunk whole lines at a time, with stores
+// that pass the caches: an encoder reads the chunk on another core, and a
+// store to a line it has read would first take the line back from that
+// core, holding up the run; lines written whole are the cheapest way past
+// the caches.
 #pragma once
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -53,17 +61,25 @@ inline std::size_t itemBytes(std::uint64_t word) {
 }
 }  // namespace item
 
-// The stream's stores go past the caches where the processor has a way:
-// an encoder reads the chunk on another core, and a store to a line it
-// has read would first take the line back from that core, holding up the
-// run. publishStream makes them visible before a chunk is handed over.
-inline void putInStream(char* at, std::uint64_t value) {
-#if defined(__x86_64__)
-    _mm_stream_si64(reinterpret_cast<long long*>(at), static_cast<long long>(value));
-#else
-    std::memcpy(at, &value, sizeof value);
-#endif
-}
+// A chunk's storage: whole cache lines, so that the stage's lines are the
+// chunk's.
+template <typename T>
+struct LineAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t kAlignment{64};
+    LineAllocator() = default;
+    template <typename U>
+    LineAllocator(const LineAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
+    void deallocate(T* p, std::size_t) { ::operator delete(p, kAlignment); }
+    template <typename U>
+    bool operator==(const LineAllocator<U>&) const { return true; }
+};
+using ChunkBytes = std::vector<char, LineAllocator<char>>;
+
+inline void putWord(char* at, std::uint64_t value) { std::memcpy(at, &value, sizeof value); }
+// Makes the stores that passed the caches visible, before a chunk is
+// handed over.
 inline void publishStream() {
 #if defined(__x86_64__)
     _mm_sfence();
@@ -75,18 +91,26 @@ public:
     // Bytes left after the room, for the encoders' copies in whole words.
     static constexpr std::size_t kSlack = 16;
 
+    // The most one item takes: longer writes are cut in pieces.
+    static constexpr std::size_t kMaxItem = 8 + 1024;
+
     // Items go to `storage` from its start; it grows as they need.
-    void attach(std::vector<char>& storage);
-    // Room for `bytes` more at cursor(), the storage grown if need be.
+    void attach(ChunkBytes& storage);
+    // Room for `bytes` (at most kMaxItem) more at cursor(), the stage's
+    // whole lines sent to the chunk if need be.
     char* room(std::size_t bytes) {
         if (static_cast<std::size_t>(limit_ - out_) < bytes) [[unlikely]]
-            grow(bytes);
+            sendLines();
         return out_;
     }
     char* cursor() const { return out_; }
     char* limit() const { return limit_; }
     void moveTo(char* out) { out_ = out; }
-    std::size_t used() const { return static_cast<std::size_t>(out_ - storage_->data()); }
+    // The items' bytes so far.
+    std::size_t used() const { return sent_ + static_cast<std::size_t>(out_ - stage_); }
+    // Sends every item to the storage, the last line too; returns used().
+    // Only attach() may follow.
+    std::size_t sendAll();
     // The bytes of the cleared items since attach: zeros that take no room
     // in the stream, but as much as the others once encoded.
     std::size_t clearedBytes() const { return clearedBytes_; }
@@ -95,7 +119,7 @@ public:
     // heap's bytes hold it, read back the same way.
     void value(std::uint32_t at, unsigned sizeCode, std::uint32_t value) {
         char* out = room(8);
-        putInStream(out, std::uint64_t{value} << 32 | std::uint64_t{at} << 4 | sizeCode << 2 | item::kValue);
+        putWord(out, std::uint64_t{value} << 32 | std::uint64_t{at} << 4 | sizeCode << 2 | item::kValue);
         out_ = out + 8;
     }
     // Texts are mostly short: up to 16 bytes they are read in a few
@@ -104,11 +128,11 @@ public:
         if constexpr (std::endian::native == std::endian::little) {
             if (count <= 16) [[likely]] {
                 char* out = room(24);
-                putInStream(out, std::uint64_t{count} << 32 | std::uint64_t{at} << 4 | item::kBytes);
+                putWord(out, std::uint64_t{count} << 32 | std::uint64_t{at} << 4 | item::kBytes);
                 std::uint64_t low, high;
                 shortBytes(static_cast<const unsigned char*>(from), count, low, high);
-                putInStream(out + 8, low);
-                putInStream(out + 16, high);
+                putWord(out + 8, low);
+                putWord(out + 16, high);
                 out_ = out + 8 + item::paddedBytes(count);
                 return;
             }
@@ -118,12 +142,17 @@ public:
     void cleared(std::uint32_t at, std::size_t count) {
         clearedBytes_ += count;
         char* out = room(8);
-        putInStream(out, std::uint64_t{count} << 32 | std::uint64_t{at} << 4 | item::kCleared);
+        putWord(out, std::uint64_t{count} << 32 | std::uint64_t{at} << 4 | item::kCleared);
         out_ = out + 8;
     }
 
 private:
-    void grow(std::size_t bytes);
+    static constexpr std::size_t kLine = 64;
+    static constexpr std::size_t kStageBytes = 4096;
+    static_assert(kStageBytes >= kMaxItem + kLine);
+    void sendLines();
+    // Room in the storage for `bytes` more after what was sent.
+    char* storageFor(std::size_t bytes);
     void manyBytes(std::uint32_t at, const void* from, std::size_t count);
     // The `count` (at most 16) bytes at `p` as two little-endian words,
     // zeros after them. Overlapping loads: the bytes they share are the
@@ -149,9 +178,11 @@ private:
         }
     }
 
-    std::vector<char>* storage_ = nullptr;
-    char* out_ = nullptr;
-    char* limit_ = nullptr;  // the storage less the slack
+    ChunkBytes* storage_ = nullptr;
+    std::size_t sent_ = 0;  // bytes of the storage filled: whole lines until sendAll
+    alignas(kLine) char stage_[kStageBytes];
+    char* out_ = stage_;
+    char* limit_ = stage_ + kStageBytes;
     std::size_t clearedBytes_ = 0;
 };
 

@@ -2,6 +2,7 @@
 // accesses that stay inside the arena whatever reference they are given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -108,63 +109,59 @@ namespace interp {
 namespace {
 
 // A recorded run's heap puts each write into its stream, with the bytes it
-// writes: texts of every length read within themselves (the source is a
-// buffer of exactly their size), values as the heap holds them, a new
-// block as cleared bytes.
+// writes: the items, applied in their order to a heap of zeros, give the
+// heap's bytes. Texts of every short length are read within themselves
+// (each source a buffer of exactly its size), long ones cut in pieces,
+// values as the heap holds them, a new block as cleared bytes; enough of
+// them that the stage sends lines on before the end.
 TEST(Heap, EveryWriteGoesToTheStreamWithTheBytesItWrites) {
     Heap heap(64 * 1024);
-    std::vector<char> storage;
+    ChunkBytes storage;
     WriteStream stream;
     stream.attach(storage);
     heap.logWritesTo(&stream);
-    const Address block = heap.allocate(4096);
-    struct Expected {
-        std::uint64_t tag;
-        Address at;
-        std::vector<std::uint8_t> bytes;  // none for a cleared range
-        std::size_t count;
-    };
-    std::vector<Expected> expected = {{item::kCleared, block, {}, 4096}};
-    Address at = block;
-    for (std::size_t length = 0; length <= 40; ++length) {
-        const auto source = std::make_unique<char[]>(length + 1);  // +1: a zero-length buffer has no data
-        for (std::size_t i = 0; i < length; ++i) source[i] = static_cast<char>('a' + (i * 7 + length) % 26);
-        heap.setBytes(at, source.get(), length);
-        expected.push_back({item::kBytes, at, {source.get(), source.get() + length}, length});
-        at += 48;
-    }
-    heap.setInteger(at, -2);
-    heap.setWord(at + 4, 0x12345678u);
-    heap.setByte(at + 8, 0xab);
-    for (const Address a : {at, at + 4, at + 8}) {
-        const std::size_t n = a == at ? 2 : a == at + 4 ? 4 : 1;
-        expected.push_back({item::kValue, a, {heap.arena() + a, heap.arena() + a + n}, n});
+    Address at = heap.allocate(16 * 1024);
+    std::vector<std::size_t> lengths;
+    for (std::size_t length = 0; length <= 40; ++length) lengths.push_back(length);
+    lengths.insert(lengths.end(), {1500, 3000, 17});
+    for (int round = 0; round < 3; ++round) {
+        for (const std::size_t length : lengths) {
+            const auto source = std::make_unique<char[]>(length + 1);  // +1: a zero-length buffer has no data
+            for (std::size_t i = 0; i < length; ++i) source[i] = static_cast<char>('a' + (i * 7 + length + round) % 26);
+            heap.setBytes(at, source.get(), length);
+            at += static_cast<Address>(length) + 3;
+        }
+        heap.setInteger(at, static_cast<std::int16_t>(-2 - round));
+        heap.setWord(at + 2, 0x12345678u + static_cast<Address>(round));
+        heap.setByte(at + 6, 0xab);
+        at = heap.allocate(8192);
+        heap.setInteger(at + 100, 7);
     }
     heap.logWritesTo(nullptr);
 
+    std::vector<std::uint8_t> replayed(heap.size(), 0xee);
     const char* p = storage.data();
-    const char* const end = p + stream.used();
-    for (const Expected& e : expected) {
-        ASSERT_LT(p, end);
+    const char* const end = p + stream.sendAll();
+    std::size_t items = 0;
+    while (p < end) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        EXPECT_EQ(item::tagOf(word), e.tag);
-        EXPECT_EQ(item::atOf(word), e.at);
-        std::vector<std::uint8_t> bytes(4);
-        if (e.tag == item::kValue) {
-            EXPECT_EQ(item::valueBytes(word), e.count);
-            valueBytesOf(word, bytes.data());
-            bytes.resize(e.count);
-        } else {
-            EXPECT_EQ(item::countOf(word), e.count);
-            bytes.assign(p + 8, p + 8 + (e.tag == item::kBytes ? e.count : 0));
-        }
-        if (e.tag != item::kCleared) {
-            EXPECT_EQ(bytes, e.bytes) << "at " << e.at << ", " << e.count << " bytes";
+        const Address to = item::atOf(word);
+        switch (item::tagOf(word)) {
+        case item::kValue: valueBytesOf(word, replayed.data() + to); break;
+        case item::kBytes: std::memcpy(replayed.data() + to, p + 8, item::countOf(word)); break;
+        case item::kCleared: std::memset(replayed.data() + to, 0, item::countOf(word)); break;
+        default: FAIL() << "a step head among the writes, item " << items;
         }
         p += item::itemBytes(word);
+        ++items;
     }
     EXPECT_EQ(p, end);
+    EXPECT_GT(stream.used(), 4096u);
+    const std::size_t used = heap.usedBytes();
+    const auto differ = std::mismatch(replayed.begin() + 8, replayed.begin() + static_cast<long>(used), heap.arena() + 8);
+    EXPECT_TRUE(differ.first == replayed.begin() + static_cast<long>(used))
+        << "first difference at " << (differ.first - replayed.begin());
 }
 
 }  // namespace
