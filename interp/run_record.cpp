@@ -177,7 +177,6 @@ void RunRecorder::beginStepSlowly(const StepHead& s) {
 void RunRecorder::syncChunk() {
     if (!open_) return;
     chunk_.steps = kChunkSteps - stepsLeft_;
-    chunk_.used = stream_.used();
     chunk_.clearedBytes = stream_.clearedBytes();
     steps_ = chunk_.firstStep - 1 + chunk_.steps;
 }

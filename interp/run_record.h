@@ -117,7 +117,7 @@ private:
     // What the step before put in its head, or carried from earlier ones.
     std::uint64_t lastTraceAt_ = 0, lastResultsAt_ = 0;
     Address lastZdd_ = kNil;
-    RawChunk chunk_;           // its used and steps as of the last syncChunk
+    RawChunk chunk_;           // its steps as of the last syncChunk, its used once its items are sent
     // The chunk's last step as far as a block's next chunk needs it, kept
     // here: what the run puts in a chunk goes past the caches, and reading
     // it back would wait for memory.
@@ -163,8 +163,8 @@ private:
 // ---- The run's side, inline ----
 
 // Ends the step before (its writes are in the stream already) and puts
-// this one's head: one word and the trace's place, a word more where the
-// zdd or the results moved. The counts of the trace and the results are
+// this one's head: one word (module, quadruple, the trace's bytes since
+// the head before), a word more where the zdd or the results moved. The counts of the trace and the results are
 // read each in a load of its own (keptApart): one wide load of both could
 // not be served from the store of one of them not yet in the cache, and
 // would wait for every store before it.

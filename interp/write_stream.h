@@ -88,8 +88,13 @@ inline void publishStream() {
 
 class WriteStream {
 public:
-    // Bytes left after the room, for the encoders' copies in whole words.
+    // Bytes kept in the storage after the items, for the encoders' copies
+    // in whole words.
     static constexpr std::size_t kSlack = 16;
+
+    WriteStream() = default;
+    WriteStream(const WriteStream&) = delete;  // its cursors point into its own stage
+    WriteStream& operator=(const WriteStream&) = delete;
 
     // The most one item takes: longer writes are cut in pieces.
     static constexpr std::size_t kMaxItem = 8 + 1024;
