@@ -153,7 +153,9 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath, unsigned en
 
 // The first step, a full chunk, no room for a head, or a head that does
 // not fit in a word: a head in full.
-void RunRecorder::beginStepSlowly(const StepHead& s) {
+void RunRecorder::beginStepSlowly(int module, int quadruple, Address zdd, std::uint64_t traceAt,
+                                  std::uint64_t resultsAt) {
+    const StepHead s{static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd, traceAt, resultsAt};
     syncChunk();
     if (chunk_.steps == kChunkSteps || chunk_.steps == 0) nextChunk(s);
     noteLastStep(s.module, s.quadruple, s.zdd);

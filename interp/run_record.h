@@ -21,6 +21,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -75,7 +76,8 @@ private:
     // On the run's side. beginStep's fast way is one check (the chunk
     // takes another step, the stream has room for its head, the head fits
     // in a word); the rest goes the slow way, out of line.
-    void beginStepSlowly(const StepHead& s);
+    [[gnu::noinline]] void beginStepSlowly(int module, int quadruple, Address zdd, std::uint64_t traceAt,
+                                           std::uint64_t resultsAt);
     void syncChunk();
     void nextChunk(const StepHead& s);
     void startChunk();
@@ -178,9 +180,12 @@ private:
     const std::uint64_t delta = traceAt - lastTraceAt_;
     const auto m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(module));
     const auto q = static_cast<std::uint64_t>(static_cast<std::uint32_t>(quadruple));
+    // Numbers past the smaller of the head's two limits take the wide head.
+    static_assert(item::kModuleLimit <= item::kQuadrupleLimit);
+    constexpr unsigned kNumberBits = std::countr_zero(item::kModuleLimit);
     if (stepsLeft_ == 0 || static_cast<std::size_t>(stream_.limit() - out) < item::kHeadBytesAtMost ||
-        (delta >> 32 | m / item::kModuleLimit | q / item::kQuadrupleLimit) != 0) [[unlikely]] {
-        beginStepSlowly({static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd, traceAt, resultsAt});
+        ((m | q) >> kNumberBits | delta >> 32) != 0) [[unlikely]] {
+        beginStepSlowly(module, quadruple, zdd, traceAt, resultsAt);
         return;
     }
     if (--stepsLeft_ == 0) [[unlikely]]
