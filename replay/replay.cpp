@@ -49,6 +49,19 @@ std::string readRange(const std::string& path, std::uint64_t from, std::uint64_t
     return bytes;
 }
 
+// The record names its source from the folder; a name that leads out of
+// it (from the root, through "..") is not followed: the record is a file
+// of the folder, which may come from anyone.
+bool staysInFolder(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = name.find('/', start);
+        if (name.substr(start, end - start) == "..") return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
+}
+
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty()) {
@@ -152,9 +165,10 @@ std::string FolderReplay::load(std::string& error) {
         reader_.limitToTrace(last.traceStart);
     }
     if (reader_.steps() == 0) return error = std::string(kNoRun);
-    const std::string source = folder_ + "/" + console::normalizeSeparators(reader_.sourceName());
+    const std::string name = console::normalizeSeparators(reader_.sourceName());
     std::string text;
-    if (!console::readWholeFile(source, text)) return error = std::string(kSourceMissing);
+    if (!staysInFolder(name) || !console::readWholeFile(folder_ + "/" + name, text))
+        return error = std::string(kSourceMissing);
     if (text.size() != reader_.sourceSize() || format::hashBytes(text.data(), text.size()) != reader_.sourceHash())
         return error = std::string(kSourceChanged);
     sourceName_ = reader_.sourceName();

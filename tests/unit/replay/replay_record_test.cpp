@@ -98,6 +98,25 @@ TEST(ReplayRecord, RefusesWhatIsNotTheLastRunOfTheSource) {
     EXPECT_EQ(folder.error, "Aucune exécution à rejouer ici (lancer d'abord l'exécution)");
 }
 
+// The record is a file of the folder and may come from anyone: the source
+// it names is read only inside the folder.
+TEST(ReplayRecord, ASourceNamedOutsideTheFolderIsNotRead) {
+    RunFolder folder;
+    std::filesystem::create_directory("sub");
+    for (const std::string& name : {std::string("sub/../prog.Alg"), folder.path() + "/prog.Alg"}) {
+        RunSettings settings;
+        settings.recordSource = name;
+        ASSERT_EQ(folder.run(kCounting, settings), interp::RunOutcome::Success);
+        EXPECT_FALSE(folder.open()) << name;
+        EXPECT_EQ(folder.error, "Le source de l'exécution est introuvable : la relancer") << name;
+    }
+    RunSettings inside;
+    inside.recordSource = "sub/prog.Alg";
+    writeAll("sub/prog.Alg", kCounting);
+    ASSERT_EQ(folder.run(kCounting, inside), interp::RunOutcome::Success);
+    EXPECT_TRUE(folder.open()) << folder.error;
+}
+
 // Every operation of a replay that did open, on steps all over it.
 void exercise(Replay& r) {
     const std::uint64_t n = r.steps();

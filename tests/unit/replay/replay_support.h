@@ -38,6 +38,7 @@ struct RunSettings {
     std::uint64_t stepLimit = 0;
     std::vector<std::uint8_t>* heapAtStop = nullptr;
     bool record = true;
+    std::string recordSource = "prog.Alg";  // the source's name as the record keeps it
     unsigned encoders = 0;
 };
 
@@ -69,7 +70,7 @@ public:
         options.traceLimit = settings.traceLimit;
         options.stepLimit = settings.stepLimit;
         options.heapAtStop = settings.heapAtStop;
-        if (settings.record) options.recordSource = "prog.Alg";
+        if (settings.record) options.recordSource = settings.recordSource;
         options.recordEncoders = settings.encoders;
         return interp::executeProgram(state, console, options);
     }
