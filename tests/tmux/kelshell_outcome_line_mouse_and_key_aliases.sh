@@ -27,6 +27,7 @@ source "$source_dir/tests/tmux/lib/screen_checks.sh" || exit 1
 send() { tmux -L "$server" send-keys "$@"; sleep 0.15; }
 type_text() { tmux -L "$server" send-keys -l "$1"; sleep 0.15; }
 flag() { tmux -L "$server" display -p "#{$1}"; }
+flag_is() { [ "$(flag "$1")" = "$2" ] || problem "$3"; }  # flag value message
 
 title() { row 1 | sed 's/^ *//; s/ *$//'; }
 
@@ -90,8 +91,8 @@ origin
 [ -z "$(screen | sed -n 5p | cut -c1-10 | tr -d ' ')" ] || problem "columns left of the centred screen are not blank"
 title_is "KELMAR-Q  -  compilateur visible du langage Q"
 check_window 4 "K E L M A R - Q" 18 5 70 20 active
-[ "$(flag cursor_flag)" = 0 ] || problem "a cursor shows on the desktop"
-[ "$(flag mouse_sgr_flag)" = 1 ] || problem "mouse reporting is not on"
+eventually flag_is cursor_flag 0 "a cursor shows on the desktop"
+eventually flag_is mouse_sgr_flag 1 "mouse reporting is not on"
 
 # --- the outcome of each pass on the title line ---------------------------
 send M-l
@@ -99,13 +100,13 @@ type_text somme
 send Enter
 settle "Lexique : S U C C E S"
 title_is "Lexique : S U C C E S"
-[ "$(flag mouse_sgr_flag)" = 1 ] || problem "mouse reporting is not back after a pass"
+eventually flag_is mouse_sgr_flag 1 "mouse reporting is not back after a pass"
 
 pass() {  # menu letter, file, expected title line
   send F10
   send "$1"
   screen_has "Nom du fichier : ?"
-  [ "$(flag cursor_flag)" = 1 ] || problem "no cursor in the file-name dialog"
+  eventually flag_is cursor_flag 1 "no cursor in the file-name dialog"
   type_text "$2"
   send Enter
   settle "$3"
