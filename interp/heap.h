@@ -63,7 +63,7 @@ public:
     }
     void setWord(Address at, Address value) {
         std::uint8_t* to = writable(at, kWordSize);
-        if (stream_ != nullptr) stream_->value(at, 2, value);
+        if (stream_ != nullptr) stream_->value(at, item::kFourBytes, value);
         std::memcpy(to, &value, kWordSize);
     }
     std::int16_t integer(Address at) const {
@@ -73,13 +73,13 @@ public:
     }
     void setInteger(Address at, std::int16_t value) {
         std::uint8_t* to = writable(at, 2);
-        if (stream_ != nullptr) stream_->value(at, 1, static_cast<std::uint16_t>(value));
+        if (stream_ != nullptr) stream_->value(at, item::kTwoBytes, static_cast<std::uint16_t>(value));
         std::memcpy(to, &value, 2);
     }
     std::uint8_t byte(Address at) const { return *bytes(at, 1); }
     void setByte(Address at, std::uint8_t value) {
         std::uint8_t* to = writable(at, 1);
-        if (stream_ != nullptr) stream_->value(at, 0, value);
+        if (stream_ != nullptr) stream_->value(at, item::kOneByte, value);
         *to = value;
     }
     // `count` bytes from `from` (which may be in the arena, even overlap

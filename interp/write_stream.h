@@ -51,7 +51,8 @@ inline constexpr std::size_t kHeadBytesAtMost = 6 * 8;
 inline std::uint64_t tagOf(std::uint64_t word) { return word & kTagMask; }
 inline std::uint32_t atOf(std::uint64_t word) { return static_cast<std::uint32_t>(word >> 4 & (kAtLimit - 1)); }
 inline std::uint32_t countOf(std::uint64_t word) { return static_cast<std::uint32_t>(word >> 32); }
-// A value item's size code: 0, 1, 2 for 1, 2, 4 bytes.
+// A value item's size code, and back to its bytes.
+inline constexpr unsigned kOneByte = 0, kTwoBytes = 1, kFourBytes = 2;
 inline std::uint32_t valueBytes(std::uint64_t word) { return 1u << (word >> 2 & 3); }
 // In the stream, bytes take whole 8-byte words: every word is aligned.
 inline constexpr std::size_t paddedBytes(std::size_t n) { return (n + 7) & ~std::size_t{7}; }
@@ -120,7 +121,7 @@ public:
     // in the stream, but as much as the others once encoded.
     std::size_t clearedBytes() const { return clearedBytes_; }
 
-    // A store of 1, 2 or 4 bytes (size code 0, 1, 2): its value as the
+    // A store of 1, 2 or 4 bytes (item::kOneByte...): its value as the
     // heap's bytes hold it, read back the same way.
     void value(std::uint32_t at, unsigned sizeCode, std::uint32_t value) {
         char* out = room(8);
