@@ -61,27 +61,15 @@ public:
         std::memcpy(&value, bytes(at, kWordSize), kWordSize);
         return value;
     }
-    void setWord(Address at, Address value) {
-        std::uint8_t* to = writable(at, kWordSize);
-        if (stream_ != nullptr) stream_->value(at, item::kFourBytes, value);
-        std::memcpy(to, &value, kWordSize);
-    }
+    void setWord(Address at, Address value) { store(at, value); }
     std::int16_t integer(Address at) const {
         std::int16_t value;
         std::memcpy(&value, bytes(at, 2), 2);
         return value;
     }
-    void setInteger(Address at, std::int16_t value) {
-        std::uint8_t* to = writable(at, 2);
-        if (stream_ != nullptr) stream_->value(at, item::kTwoBytes, static_cast<std::uint16_t>(value));
-        std::memcpy(to, &value, 2);
-    }
+    void setInteger(Address at, std::int16_t value) { store(at, static_cast<std::uint16_t>(value)); }
     std::uint8_t byte(Address at) const { return *bytes(at, 1); }
-    void setByte(Address at, std::uint8_t value) {
-        std::uint8_t* to = writable(at, 1);
-        if (stream_ != nullptr) stream_->value(at, item::kOneByte, value);
-        *to = value;
-    }
+    void setByte(Address at, std::uint8_t value) { store(at, value); }
     // `count` bytes from `from` (which may be in the arena, even overlap
     // them) to `at`.
     void setBytes(Address at, const void* from, std::size_t count) {
@@ -112,6 +100,13 @@ private:
     std::uint8_t* writable(Address at, std::size_t count) {
         if (at + count > size() || at + count < at) throw MemoryFault{};
         return arena_.data() + at;
+    }
+    // A value of 1, 2 or 4 bytes, in the stream too when there is one.
+    template <typename Unsigned>
+    void store(Address at, Unsigned value) {
+        std::uint8_t* to = writable(at, sizeof value);
+        if (stream_ != nullptr) stream_->value(at, item::sizeCode(sizeof value), value);
+        std::memcpy(to, &value, sizeof value);
     }
     using Granule = std::uint32_t;
     static Granule granulesFor(std::size_t bytes);

@@ -70,7 +70,7 @@ void WriteStream::manyBytes(std::uint32_t at, const void* from, std::size_t coun
     do {
         const std::size_t piece = std::min(count, kMaxItem - 8);
         char* out = room(8 + item::paddedBytes(piece));
-        putWord(out, std::uint64_t{piece} << 32 | std::uint64_t{at} << 4 | item::kBytes);
+        putWord(out, item::wordOf(item::kBytes, at, piece));
         out += 8;
         std::size_t i = 0;
         for (; i + 8 <= piece; i += 8) {

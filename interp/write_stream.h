@@ -51,8 +51,12 @@ inline constexpr std::size_t kHeadBytesAtMost = 6 * 8;
 inline std::uint64_t tagOf(std::uint64_t word) { return word & kTagMask; }
 inline std::uint32_t atOf(std::uint64_t word) { return static_cast<std::uint32_t>(word >> 4 & (kAtLimit - 1)); }
 inline std::uint32_t countOf(std::uint64_t word) { return static_cast<std::uint32_t>(word >> 32); }
-// A value item's size code, and back to its bytes.
-inline constexpr unsigned kOneByte = 0, kTwoBytes = 1, kFourBytes = 2;
+// An item's first word: its tag, where it writes, its value or count.
+inline constexpr std::uint64_t wordOf(std::uint64_t tag, std::uint32_t at, std::uint64_t high) {
+    return high << 32 | std::uint64_t{at} << 4 | tag;
+}
+// A value item's size code (1, 2, 4 bytes: 0, 1, 2), and back to its bytes.
+inline constexpr unsigned sizeCode(std::size_t bytes) { return static_cast<unsigned>(std::countr_zero(bytes)); }
 inline std::uint32_t valueBytes(std::uint64_t word) { return 1u << (word >> 2 & 3); }
 // In the stream, bytes take whole 8-byte words: every word is aligned.
 inline constexpr std::size_t paddedBytes(std::size_t n) { return (n + 7) & ~std::size_t{7}; }
@@ -121,11 +125,11 @@ public:
     // in the stream, but as much as the others once encoded.
     std::size_t clearedBytes() const { return clearedBytes_; }
 
-    // A store of 1, 2 or 4 bytes (item::kOneByte...): its value as the
+    // A store of 1, 2 or 4 bytes (item::sizeCode): its value as the
     // heap's bytes hold it, read back the same way.
     void value(std::uint32_t at, unsigned sizeCode, std::uint32_t value) {
         char* out = room(8);
-        putWord(out, std::uint64_t{value} << 32 | std::uint64_t{at} << 4 | sizeCode << 2 | item::kValue);
+        putWord(out, item::wordOf(item::kValue | sizeCode << 2, at, value));
         out_ = out + 8;
     }
     // Texts are mostly short: up to 16 bytes they are read in a few
@@ -134,7 +138,7 @@ public:
         if constexpr (std::endian::native == std::endian::little) {
             if (count <= 16) [[likely]] {
                 char* out = room(24);
-                putWord(out, std::uint64_t{count} << 32 | std::uint64_t{at} << 4 | item::kBytes);
+                putWord(out, item::wordOf(item::kBytes, at, count));
                 std::uint64_t low, high;
                 shortBytes(static_cast<const unsigned char*>(from), count, low, high);
                 putWord(out + 8, low);
@@ -148,7 +152,7 @@ public:
     void cleared(std::uint32_t at, std::size_t count) {
         clearedBytes_ += count;
         char* out = room(8);
-        putWord(out, std::uint64_t{count} << 32 | std::uint64_t{at} << 4 | item::kCleared);
+        putWord(out, item::wordOf(item::kCleared, at, count));
         out_ = out + 8;
     }
 
