@@ -179,8 +179,13 @@ void RunRecorder::beginStepSlowly(int module, int quadruple, Address zdd, std::u
 void RunRecorder::syncChunk() {
     if (!open_) return;
     chunk_.steps = kChunkSteps - stepsLeft_;
-    chunk_.clearedBytes = stream_.clearedBytes();
     steps_ = chunk_.firstStep - 1 + chunk_.steps;
+}
+
+// The chunk gets its items, whole, for an encoder.
+void RunRecorder::takeItems() {
+    chunk_.used = stream_.sendAll();
+    chunk_.clearedBytes = stream_.clearedBytes();
 }
 
 // The chunk is full (its ends are where this step starts), or none is
@@ -231,7 +236,7 @@ void RunRecorder::handOver() {
          done = slot.uses.load(std::memory_order_acquire))
         waitWhile(slot.uses, done);
     blockSteps_ = chunk_.endsBlock ? 0 : blockSteps_ + chunk_.steps;
-    chunk_.used = stream_.sendAll();
+    takeItems();
     std::swap(slot.chunk, chunk_);
     chunksHanded_ = n + 1;
     publishStream();
@@ -239,8 +244,6 @@ void RunRecorder::handOver() {
     encoders_[e].rings.fetch_add(1, std::memory_order_release);
     encoders_[e].rings.notify_one();
     noteFailure();
-    chunk_.used = 0;
-    chunk_.clearedBytes = 0;
     chunk_.steps = 0;
     open_ = false;
     stream_.attach(chunk_.bytes);
@@ -278,7 +281,7 @@ void RunRecorder::finish(Execution& x) {
     if (chunksHanded_ == 0) {
         // A run of less than a chunk: its one block is encoded here.
         if (chunk_.steps != 0) {
-            chunk_.used = stream_.sendAll();
+            takeItems();
             BlockEncoder encoder(layout_);
             if (encoder.encode(chunk_)) write(encoder.block());
         }

@@ -79,6 +79,7 @@ private:
     [[gnu::noinline]] void beginStepSlowly(int module, int quadruple, Address zdd, std::uint64_t traceAt,
                                            std::uint64_t resultsAt);
     void syncChunk();
+    void takeItems();
     void nextChunk(const StepHead& s);
     void startChunk();
     void closeChunk(std::uint64_t traceEnd, std::uint64_t resultsEnd, bool last);
@@ -119,7 +120,7 @@ private:
     // What the step before put in its head, or carried from earlier ones.
     std::uint64_t lastTraceAt_ = 0, lastResultsAt_ = 0;
     Address lastZdd_ = kNil;
-    RawChunk chunk_;           // its steps as of the last syncChunk, its used once its items are sent
+    RawChunk chunk_;           // its steps as of the last syncChunk, its items once taken (takeItems)
     // The chunk's last step as far as a block's next chunk needs it, kept
     // here: what the run puts in a chunk goes past the caches, and reading
     // it back would wait for memory.
