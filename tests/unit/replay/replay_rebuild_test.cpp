@@ -50,6 +50,14 @@ std::vector<std::uint8_t> liveHeapAfter(const char* program, std::uint64_t n) {
     return live;
 }
 
+// The heap rebuilt at step `n` is the live one of `program` stopped there.
+void expectRebuiltAsLive(const char* program, RecordReader& reader, std::uint64_t n) {
+    const std::vector<std::uint8_t> live = liveHeapAfter(program, n);
+    const std::vector<std::uint8_t>& rebuilt = reader.heapAt(n);
+    ASSERT_LE(live.size(), rebuilt.size());
+    EXPECT_TRUE(std::equal(live.begin(), live.end(), rebuilt.begin())) << "step " << n;
+}
+
 TEST(ReplayRebuild, AnyStepEqualsTheLiveHeapStoppedRightAfterIt) {
     for (const char* program : kPrograms) {
         RunFolder whole;
@@ -96,10 +104,7 @@ TEST(ReplayRebuild, RangesWrittenDownwardsWithinSixteenBytesAreKept) {
     ASSERT_EQ(reader.open(whole.path() + "/finte.klx"), RecordReader::OpenError::None);
     bool downwards = false;
     for (std::uint64_t n = 1; n <= reader.steps(); ++n) {
-        const std::vector<std::uint8_t> live = liveHeapAfter(program, n);
-        const std::vector<std::uint8_t>& rebuilt = reader.heapAt(n);
-        ASSERT_LE(live.size(), rebuilt.size());
-        EXPECT_TRUE(std::equal(live.begin(), live.end(), rebuilt.begin())) << "step " << n;
+        ASSERT_NO_FATAL_FAILURE(expectRebuiltAsLive(program, reader, n));
         const std::vector<Write>& writes = reader.step().writes;
         for (std::size_t i = 1; i < writes.size(); ++i)
             downwards = downwards || (writes[i].at < writes[i - 1].at && writes[i - 1].at - writes[i].at < 16);
@@ -121,12 +126,7 @@ TEST(ReplayRebuild, AStepThatClearsALargeBlockIsRecordedWhole) {
     RecordReader reader;
     ASSERT_EQ(reader.open(whole.path() + "/finte.klx"), RecordReader::OpenError::None);
     ASSERT_GT(reader.steps(), 0u);
-    for (std::uint64_t n = 1; n <= reader.steps(); ++n) {
-        const std::vector<std::uint8_t> live = liveHeapAfter(program, n);
-        const std::vector<std::uint8_t>& rebuilt = reader.heapAt(n);
-        ASSERT_LE(live.size(), rebuilt.size());
-        EXPECT_TRUE(std::equal(live.begin(), live.end(), rebuilt.begin())) << "step " << n;
-    }
+    for (std::uint64_t n = 1; n <= reader.steps(); ++n) ASSERT_NO_FATAL_FAILURE(expectRebuiltAsLive(program, reader, n));
 }
 
 TEST(ReplayRebuild, SearchesFindWhatAWalkFinds) {
