@@ -218,7 +218,8 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
             out = fmt::putNumberAt(out, length);
             q.traceLength = static_cast<std::uint32_t>(std::min<std::uint64_t>(length, 0xffffffffu));
         }
-        bool same = q.writes.count == writes;
+        // A count of 0xff says none is known, not 255 writes.
+        bool same = writes <= fmt::kRepeatedWrites && q.writes.count == writes;
         for (std::size_t w = 0; same && w < writes; ++w)
             same = q.writes.at[w] == ranges[w].at - s.zdd && q.writes.bytes[w] == ranges[w].bytes;
         if (same) {

@@ -1,0 +1,64 @@
+// Encoding the run's raw steps into a block of the record.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+#include "interp/record_encoder.h"
+#include "interp/write_stream.h"
+
+namespace interp {
+namespace {
+
+struct RawStep {
+    std::uint32_t quadruple;
+    std::uint64_t traceAt;
+    std::uint32_t writes;  // 2-byte values, one every 8 bytes from the zdd on: none meet
+};
+
+constexpr Address kZdd = 64;
+
+// A block of one chunk: each step's head in full, then its writes.
+RawChunk chunkOf(std::initializer_list<RawStep> steps, std::uint64_t traceEnd) {
+    RawChunk raw;
+    auto stream = std::make_unique<WriteStream>();
+    stream->attach(raw.bytes);
+    for (const RawStep& s : steps) {
+        char* out = stream->room(item::kHeadBytesAtMost);
+        for (const std::uint64_t word : {item::kStep | item::kWide << 2, std::uint64_t{1}, std::uint64_t{s.quadruple},
+                                         s.traceAt, std::uint64_t{kZdd}, std::uint64_t{0}}) {
+            putWord(out, word);
+            out += 8;
+        }
+        stream->moveTo(out);
+        for (std::uint32_t w = 0; w < s.writes; ++w) stream->value(kZdd + 8 * w, item::sizeCode(2), w);
+        ++raw.steps;
+    }
+    raw.used = stream->sendAll();
+    raw.firstStep = 1;
+    raw.startsBlock = raw.endsBlock = true;
+    raw.traceEnd = traceEnd;
+    return raw;
+}
+
+// A step of 255 writes, as many as the count that stands for "none known":
+// the second time its quadruple runs it is still not taken for a repeat of
+// the first (its writes were too many to be kept), and is encoded as
+// fully as the same step of another quadruple.
+TEST(BlockEncoder, AStepOfManyWritesIsNeverTakenForARepeat) {
+    BlockEncoder::Layout layout;
+    layout.moduleBase = {0, 0, 2, 2};
+    layout.quadLines = {3, 4};
+    layout.lineMapBytes = 1;
+    layout.heapBytes = 4096;
+    const auto encodedBytes = [&layout](std::uint32_t first, std::uint32_t second) {
+        BlockEncoder encoder(layout);
+        EXPECT_TRUE(encoder.encode(chunkOf({{first, 0, 255}, {second, 10, 255}}, 30)));
+        return encoder.block().size();
+    };
+    EXPECT_EQ(encodedBytes(1, 1), encodedBytes(2, 1));
+}
+
+}  // namespace
+}  // namespace interp
