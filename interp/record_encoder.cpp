@@ -161,7 +161,8 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
         const std::uint64_t first = wordAt(at);
         if (item::tagOf(first) != item::kStep) {
             const char* const after = at + item::itemBytes(first);
-            const bool alone = item::tagOf(wordAt(after)) == item::kStep;
+            const std::uint64_t second = wordAt(after);
+            const bool alone = item::tagOf(second) == item::kStep;
             if (alone && item::tagOf(first) == item::kValue) [[likely]] {
                 lone = {item::atOf(first), item::valueBytes(first)};
                 valueBytesOf(first, value);
@@ -175,7 +176,14 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
                 at = after;
                 writes = lone.bytes != 0 && std::size_t{lone.at} + lone.bytes <= heapBytes ? 1 : 0;
             } else {
-                at = gatherRanges(at, itemsEnd);
+                // Two values, a result and its link, are most of the rest.
+                if (item::tagOf(first) == item::kValue && item::tagOf(second) == item::kValue &&
+                    item::tagOf(wordAt(after + 8)) == item::kStep) {
+                    gatherTwoValues(first, second);
+                    at = after + 8;
+                } else {
+                    at = gatherRanges(at, itemsEnd);
+                }
                 ranges = ranges_.data();
                 writes = rangeCount_;
                 bytesBase = shadow_.get();
@@ -222,6 +230,9 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
         bool same = writes <= fmt::kRepeatedWrites && q.writes.count == writes;
         for (std::size_t w = 0; same && w < writes; ++w)
             same = q.writes.at[w] == ranges[w].at - s.zdd && q.writes.bytes[w] == ranges[w].bytes;
+        // The same writes in the same activation are the same words: the
+        // write map has them already.
+        bool marked = false;
         if (same) {
             flags |= fmt::kSameWrites;
             for (std::size_t w = 0; w < writes; ++w) {
@@ -229,6 +240,7 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
                 out += ranges[w].bytes;
             }
             if (writes != 0) lastWrite = ranges[writes - 1].at;
+            marked = q.markedZdd == s.zdd;
         } else {
             flags |= static_cast<std::uint8_t>(std::min<std::size_t>(writes, 3));
             if (writes >= 3) out = fmt::putNumberAt(out, writes);
@@ -249,13 +261,16 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
                 q.writes.bytes[w] = ranges[w].bytes;
             }
         }
-        for (std::size_t w = 0; w < writes; ++w) {
-            std::uint32_t word = ranges[w].at / kWordSize;
-            const std::uint32_t lastWord = (ranges[w].at + ranges[w].bytes - 1) / kWordSize;
-            do {
-                const std::uint32_t bit = fmt::writeMapBit(word);
-                writeMap[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
-            } while (++word <= lastWord);
+        if (!marked) {
+            for (std::size_t w = 0; w < writes; ++w) {
+                std::uint32_t word = ranges[w].at / kWordSize;
+                const std::uint32_t lastWord = (ranges[w].at + ranges[w].bytes - 1) / kWordSize;
+                do {
+                    const std::uint32_t bit = fmt::writeMapBit(word);
+                    writeMap[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
+                } while (++word <= lastWord);
+            }
+            q.markedZdd = s.zdd;
         }
         *start = static_cast<char>(flags);
         lineMap[q.lineByte] |= q.lineBit;
@@ -273,6 +288,27 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
     return out;
 }
 
+BlockEncoder::Range BlockEncoder::joined(const Range& a, const Range& b) {
+    const Address low = std::min(a.at, b.at);
+    return {low, std::max(a.at + a.bytes, b.at + b.bytes) - low};
+}
+
+// `r` made one with a range among the last few that it meets, or added
+// after them.
+inline void BlockEncoder::addRange(Range r, std::size_t& count) {
+    constexpr std::size_t kLookBack = 4;
+    const std::size_t from = count > kLookBack ? count - kLookBack : 0;
+    for (std::size_t j = count; j > from;) {
+        Range& m = ranges_[--j];
+        if (meet(m, r)) {
+            m = joined(m, r);
+            return;
+        }
+    }
+    if (count == ranges_.size()) ranges_.resize(2 * count);
+    ranges_[count++] = r;
+}
+
 // The step's writes (its items from `p` to the next head) into the shadow
 // heap, in their order, so that it holds each byte's final value, and
 // their ranges into ranges_; returns where the step's items end. A range
@@ -280,7 +316,6 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
 // clearing and the words then stored in it, a value and its length. Ends
 // stay below 2^32: ranges are in the heap.
 const char* BlockEncoder::gatherRanges(const char* p, const char* end) {
-    constexpr std::size_t kLookBack = 4;
     std::uint8_t* const shadow = shadow_.get();
     const std::size_t heapBytes = layout_.heapBytes;
     std::size_t count = 0;
@@ -301,25 +336,32 @@ const char* BlockEncoder::gatherRanges(const char* p, const char* end) {
         } else {
             std::memset(shadow + r.at, 0, r.bytes);
         }
-        const std::uint32_t rEnd = r.at + r.bytes;
-        std::size_t j = count;
-        const std::size_t from = count > kLookBack ? count - kLookBack : 0;
-        while (j > from) {
-            Range& m = ranges_[--j];
-            const std::uint32_t mEnd = m.at + m.bytes;
-            if (r.at <= mEnd && m.at <= rEnd) {
-                const Address low = std::min(m.at, r.at);
-                m = {low, std::max(mEnd, rEnd) - low};
-                j = ~std::size_t{0};
-                break;
-            }
-        }
-        if (j == ~std::size_t{0}) continue;
-        if (count == ranges_.size()) ranges_.resize(2 * count);
-        ranges_[count++] = r;
+        addRange(r, count);
     }
     rangeCount_ = count;
     return p;
+}
+
+// gatherRanges for a step of two value items, `first` and `second`.
+void BlockEncoder::gatherTwoValues(std::uint64_t first, std::uint64_t second) {
+    const Range a{item::atOf(first), item::valueBytes(first)};
+    const Range b{item::atOf(second), item::valueBytes(second)};
+    const std::size_t heapBytes = layout_.heapBytes;
+    if (std::size_t{a.at} + a.bytes > heapBytes || std::size_t{b.at} + b.bytes > heapBytes) [[unlikely]] {
+        const std::uint64_t words[] = {first, second};
+        gatherRanges(reinterpret_cast<const char*>(words), reinterpret_cast<const char*>(words + 2));
+        return;
+    }
+    valueBytesOf(first, shadow_.get() + a.at);
+    valueBytesOf(second, shadow_.get() + b.at);
+    if (meet(a, b)) {
+        ranges_[0] = joined(a, b);
+        rangeCount_ = 1;
+    } else {
+        ranges_[0] = a;
+        ranges_[1] = b;
+        rangeCount_ = 2;
+    }
 }
 
 }  // namespace interp

@@ -38,14 +38,17 @@ public:
 
 private:
     // Per quadruple, what its last step in the block had, in one cache
-    // line: its trace length, its ranges from the zdd, its line's bit in
-    // the line map.
+    // line: its trace length, its ranges from the zdd and the zdd its
+    // words were marked from in the write map, its line's bit in the line
+    // map.
     struct alignas(64) QuadState {
         std::uint32_t traceLength = ~std::uint32_t{0};  // ~0: none yet
         std::uint32_t lineByte = 0;
         std::uint8_t lineBit = 0;
+        Address markedZdd = kNil;
         replay::format::RepeatedWrites writes;
     };
+    static_assert(sizeof(QuadState) == 64);
     // A step's head as the items give it, what it does not carry kept
     // from the head before.
     struct Head {
@@ -57,11 +60,17 @@ private:
         Address at;
         std::uint32_t bytes;
     };
+    // Ranges that overlap or touch, and the one range they make.
+    static bool meet(const Range& a, const Range& b) { return a.at <= b.at + b.bytes && b.at <= a.at + a.bytes; }
+    static Range joined(const Range& a, const Range& b);
     static const char* readHead(const char* p, Head& h);
     void beginBlock(const RawChunk& raw);
     void endBlock();
     char* encodeSteps(const RawChunk& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap);
     const char* gatherRanges(const char* items, const char* end);
+    void gatherTwoValues(std::uint64_t first, std::uint64_t second);
+    // Inlined: it runs for every write of a step of several.
+    [[gnu::always_inline]] inline void addRange(Range r, std::size_t& count);
     std::size_t quadIndex(std::uint32_t module, std::uint32_t quad, std::size_t& moduleEnd) const;
 
     const Layout& layout_;
