@@ -102,7 +102,7 @@ void BlockEncoder::endBlock() {
 }
 
 // A step head at `p` into `h`; returns where its writes start.
-const char* BlockEncoder::readHead(const char* p, Head& h) {
+inline const char* BlockEncoder::readHead(const char* p, Head& h) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
     p += 8;

@@ -63,7 +63,8 @@ private:
     // Ranges that overlap or touch, and the one range they make.
     static bool meet(const Range& a, const Range& b) { return a.at <= b.at + b.bytes && b.at <= a.at + a.bytes; }
     static Range joined(const Range& a, const Range& b);
-    static const char* readHead(const char* p, Head& h);
+    // Inlined: it runs for every step.
+    [[gnu::always_inline]] static inline const char* readHead(const char* p, Head& h);
     void beginBlock(const RawChunk& raw);
     void endBlock();
     char* encodeSteps(const RawChunk& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap);
