@@ -4,12 +4,16 @@
 // in its place.
 #include "interp/run_record.h"
 
+#include <linux/futex.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <climits>
 #include <cstring>
+#include <ctime>
 
 #include "compiler/module_file.h"
 #include "console/files.h"
@@ -87,15 +91,25 @@ void waitWhile(const std::atomic<std::uint32_t>& a, std::uint32_t value) {
 // slow the run down wherever it shares a core with it, and the run would
 // have to wake a sleeping one at every chunk; a nap's end comes well
 // before the ring fills, and the run wakes an encoder only after it
-// stood still for a while (a program waiting at LIRE).
+// stood still for a while (a program waiting at LIRE). A nap is a wait in
+// the kernel, on the word itself, with a time limit: cutNaps ends it at
+// once where that matters, as when the run ends and joins its encoders.
 void napWhile(const std::atomic<std::uint32_t>& a, std::uint32_t value) {
-    using std::chrono::microseconds;
-    for (microseconds nap{50}; nap <= microseconds{12800}; nap *= 2)
+    static_assert(sizeof a == sizeof(std::uint32_t) && std::atomic<std::uint32_t>::is_always_lock_free);
+    for (long nap = 50'000; nap <= 12'800'000; nap *= 2)
         for (int i = 0; i < 4; ++i) {
             if (a.load(std::memory_order_acquire) != value) return;
-            std::this_thread::sleep_for(nap);
+            const timespec limit{0, nap};
+            ::syscall(SYS_futex, &a, FUTEX_WAIT_PRIVATE, value, &limit, nullptr, 0);
         }
     while (a.load(std::memory_order_acquire) == value) a.wait(value, std::memory_order_acquire);
+}
+
+// Ends the naps on `a` (after a change of it): a system call, made only
+// where a thread waits for another to end.
+void cutNaps(std::atomic<std::uint32_t>& a) {
+    ::syscall(SYS_futex, &a, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+    a.notify_all();
 }
 
 }  // namespace
@@ -255,7 +269,7 @@ void RunRecorder::stopEncoders() {
     for (Doorbell& encoder : encoders_) {
         if (!encoder.thread.joinable()) continue;
         encoder.rings.fetch_add(1, std::memory_order_release);
-        encoder.rings.notify_one();
+        cutNaps(encoder.rings);
         encoder.thread.join();
     }
     noteFailure();
@@ -267,12 +281,16 @@ void RunRecorder::noteFailure() {
     failure_ = writeFailure_;
 }
 
+// The last chunk goes to its encoder at once, when the run has encoders:
+// its block is encoded and written while the trace's last bytes go to the
+// disk, not after.
 void RunRecorder::endRun(Execution& x) {
     if (heap_ == nullptr || ended_) return;
     heap_->logWritesTo(nullptr);
     syncChunk();
     if (open_) closeChunk(x.traceFile.bytesWritten(), x.results.bytesWritten(), true);
     ended_ = true;
+    if (chunksHanded_ != 0 && chunk_.steps != 0) handOver();
 }
 
 void RunRecorder::finish(Execution& x) {
@@ -286,7 +304,6 @@ void RunRecorder::finish(Execution& x) {
             if (encoder.encode(chunk_)) write(encoder.block());
         }
     } else {
-        if (chunk_.steps != 0) handOver();
         stopEncoders();
     }
     failed_ = writeFailed_;
@@ -361,7 +378,7 @@ void RunRecorder::writeBlock(std::uint64_t block, std::string_view bytes) {
         napWhile(blocksWritten_, written);
     write(bytes);
     blocksWritten_.store(turn + 1, std::memory_order_release);
-    blocksWritten_.notify_all();
+    cutNaps(blocksWritten_);
 }
 
 void RunRecorder::write(std::string_view bytes) {

@@ -60,6 +60,7 @@ public:
     // Inline, and a few stores and copies: it runs every step.
     void beginStep(int module, int quadruple, Address zdd, std::uint64_t traceAt, std::uint64_t resultsAt);
     // Ends the last step: what the run does after it is not a step's.
+    // Its chunk is handed over to the encoders, if the run has some.
     void endRun(Execution& x);
     // After the run and its files are closed, whatever ended it: the last
     // step if not ended yet, its block and the end mark. Throws the
