@@ -77,6 +77,14 @@ public:
         if (stream_ != nullptr) stream_->bytes(at, from, count);
         std::memmove(to, from, count);
     }
+    // A byte of `count` at `at`, then `count` bytes from `from` after it,
+    // as a text is in its cell; `from` as for setBytes.
+    void setCountedBytes(Address at, const void* from, std::uint8_t count) {
+        std::uint8_t* to = writable(at, std::size_t{count} + 1);
+        if (stream_ != nullptr) stream_->countedBytes(at, from, count);
+        std::memmove(to + 1, from, count);
+        *to = count;
+    }
 
     // `count` bytes from `at`, checked against the arena, to be read.
     const std::uint8_t* bytes(Address at, std::size_t count) const {

@@ -72,8 +72,7 @@ void Memory::setCellText(Address cell, std::string_view text, char letter) {
     if (isCharacter(letter)) room = 1;
     const auto length = static_cast<std::size_t>(std::min<long>(static_cast<long>(text.size()), room));
     // The text may be another cell of the heap, even this one.
-    heap_.setBytes(cell + 1, text.data(), length);
-    heap_.setByte(cell, static_cast<std::uint8_t>(length));
+    heap_.setCountedBytes(cell, text.data(), static_cast<std::uint8_t>(length));
 }
 
 void Memory::storeInteger(Address word, std::int16_t value) {

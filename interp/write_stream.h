@@ -149,6 +149,23 @@ public:
         }
         manyBytes(at, from, count);
     }
+    // A byte of `count`, then the bytes: one item for a short text.
+    void countedBytes(std::uint32_t at, const void* from, std::uint8_t count) {
+        if constexpr (std::endian::native == std::endian::little) {
+            if (count < 16) [[likely]] {
+                char* out = room(24);
+                putWord(out, item::wordOf(item::kBytes, at, count + 1u));
+                std::uint64_t low, high;
+                shortBytes(static_cast<const unsigned char*>(from), count, low, high);
+                putWord(out + 8, low << 8 | count);
+                putWord(out + 16, high << 8 | low >> 56);
+                out_ = out + 8 + item::paddedBytes(count + 1u);
+                return;
+            }
+        }
+        bytes(at + 1, from, count);
+        value(at, item::sizeCode(1), count);
+    }
     void cleared(std::uint32_t at, std::size_t count) {
         clearedBytes_ += count;
         char* out = room(8);

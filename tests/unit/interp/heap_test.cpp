@@ -120,7 +120,7 @@ TEST(Heap, EveryWriteGoesToTheStreamWithTheBytesItWrites) {
     WriteStream stream;
     stream.attach(storage);
     heap.logWritesTo(&stream);
-    Address at = heap.allocate(16 * 1024);
+    Address at = heap.allocate(20 * 1024);
     std::vector<std::size_t> lengths;
     for (std::size_t length = 0; length <= 40; ++length) lengths.push_back(length);
     lengths.insert(lengths.end(), {1500, 3000, 17});
@@ -130,6 +130,9 @@ TEST(Heap, EveryWriteGoesToTheStreamWithTheBytesItWrites) {
             for (std::size_t i = 0; i < length; ++i) source[i] = static_cast<char>('a' + (i * 7 + length + round) % 26);
             heap.setBytes(at, source.get(), length);
             at += static_cast<Address>(length) + 3;
+            if (length > 255) continue;
+            heap.setCountedBytes(at, source.get(), static_cast<std::uint8_t>(length));
+            at += static_cast<Address>(length) + 2;
         }
         heap.setInteger(at, static_cast<std::int16_t>(-2 - round));
         heap.setWord(at + 2, 0x12345678u + static_cast<Address>(round));
