@@ -38,11 +38,7 @@ OutputFile::~OutputFile() {
 
 bool OutputFile::create(const std::string& path) {
     if (fd_ >= 0) close();
-    // A new file rather than a truncated one: some file systems write a
-    // file truncated and rewritten through to the disk when it is closed,
-    // which would cost more than the whole run.
-    ::unlink(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = createAnew(path);
     if (fd < 0) return false;
     fd_ = fd;
     path_ = path;
@@ -60,9 +56,6 @@ void OutputFile::updateCapacity() {
     if (remaining + kMaxPiece < kCapacity) capacity_ = static_cast<std::size_t>(remaining + kMaxPiece);
 }
 
-namespace {
-
-// Writes all of `size` bytes; the errno of a failure, 0 once written.
 int writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -73,6 +66,16 @@ int writeAll(int fd, const char* data, std::size_t size) {
     }
     return 0;
 }
+
+int createAnew(const std::string& path) {
+    // A new file rather than a truncated one: some file systems write a
+    // file truncated and rewritten through to the disk when it is closed,
+    // which would cost more than the whole run.
+    ::unlink(path.c_str());
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+namespace {
 
 int decimalDigits(std::uint32_t v) {
     int digits = 1;

@@ -384,7 +384,7 @@ void RunRecorder::writeBlock(std::uint64_t block, std::string_view bytes) {
 void RunRecorder::write(std::string_view bytes) {
     if (writeFailed_) return;
     try {
-        file_.raw(bytes);
+        file_.append(bytes);
     } catch (const OutputFailure& failure) {
         writeFailure_ = failure;
         writeFailed_.store(true, std::memory_order_release);

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "interp/heap.h"
+#include "interp/direct_file.h"
 #include "interp/output_file.h"
 #include "interp/record_chunk.h"
 #include "interp/record_encoder.h"
@@ -107,7 +108,7 @@ private:
         return static_cast<std::uint32_t>(chunk / kChunksPerBlock % encoderCount_);
     }
 
-    OutputFile file_;
+    DirectFile file_;
     Heap* heap_ = nullptr;
     WriteStream stream_;  // into chunk_.bytes
     bool failed_ = true;  // as the run last saw it

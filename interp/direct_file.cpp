@@ -1,0 +1,31 @@
+#include "interp/direct_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace interp {
+
+DirectFile::~DirectFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool DirectFile::create(const std::string& path) {
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    fd_ = createAnew(path);
+    path_ = path;
+    return fd_ >= 0;
+}
+
+void DirectFile::append(std::string_view bytes) {
+    if (fd_ < 0) throw OutputFailure{path_, EBADF, 0};
+    if (const int error = writeAll(fd_, bytes.data(), bytes.size()); error != 0) throw OutputFailure{path_, error, 0};
+}
+
+void DirectFile::close() {
+    if (fd_ < 0) return;
+    if (::close(std::exchange(fd_, -1)) != 0) throw OutputFailure{path_, errno, 0};
+}
+
+}  // namespace interp
