@@ -74,14 +74,15 @@ public:
     // them) to `at`.
     void setBytes(Address at, const void* from, std::size_t count) {
         std::uint8_t* to = writable(at, count);
-        if (stream_ != nullptr) stream_->bytes(at, from, count);
+        if (stream_ != nullptr && std::memcmp(to, from, count) != 0) stream_->bytes(at, from, count);
         std::memmove(to, from, count);
     }
     // A byte of `count` at `at`, then `count` bytes from `from` after it,
     // as a text is in its cell; `from` as for setBytes.
     void setCountedBytes(Address at, const void* from, std::uint8_t count) {
         std::uint8_t* to = writable(at, std::size_t{count} + 1);
-        if (stream_ != nullptr) stream_->countedBytes(at, from, count);
+        if (stream_ != nullptr && (*to != count || std::memcmp(to + 1, from, count) != 0))
+            stream_->countedBytes(at, from, count);
         std::memmove(to + 1, from, count);
         *to = count;
     }
@@ -109,11 +110,18 @@ private:
         if (at + count > size() || at + count < at) throw MemoryFault{};
         return arena_.data() + at;
     }
-    // A value of 1, 2 or 4 bytes, in the stream too when there is one.
+    // A value of 1, 2 or 4 bytes, in the stream too when there is one and
+    // the value changes: a word stored again with what it holds (a result
+    // linked again into its word, every time round a loop) changes nothing
+    // a replay shows. Bytes likewise (setBytes, setCountedBytes).
     template <typename Unsigned>
     void store(Address at, Unsigned value) {
         std::uint8_t* to = writable(at, sizeof value);
-        if (stream_ != nullptr) stream_->value(at, item::sizeCode(sizeof value), value);
+        if (stream_ != nullptr) {
+            Unsigned held;
+            std::memcpy(&held, to, sizeof held);
+            if (held != value) stream_->value(at, item::sizeCode(sizeof value), value);
+        }
         std::memcpy(to, &value, sizeof value);
     }
     using Granule = std::uint32_t;

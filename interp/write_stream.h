@@ -1,9 +1,10 @@
 // What a recorded run writes, as it writes it: the stream of items that
 // the recorder hands to its encoders chunk by chunk (record_chunk.h). The
 // recorder puts a head before each step's items; the heap (heap.h) puts
-// one item per write, with the bytes it writes, at the moment it writes
-// them: nothing is read back from the heap at the step's end, and a
-// store of a word or an integer is one 8-byte item built in registers.
+// one item per write that changes it, with the bytes it writes, at the
+// moment it writes them: nothing is read back from the heap at the step's
+// end, and a store of a word or an integer is one 8-byte item built in
+// registers.
 //
 // Each item starts with an 8-byte word whose two low bits say what it is:
 //   step head  kStep | flags << 2 | module << 5 | quadruple << 16 | trace delta << 32,

@@ -108,13 +108,14 @@ TEST(Heap, SizeIsClampedToItsLimits) {
 namespace interp {
 namespace {
 
-// A recorded run's heap puts each write into its stream, with the bytes it
-// writes: the items, applied in their order to a heap of zeros, give the
-// heap's bytes. Texts of every short length are read within themselves
-// (each source a buffer of exactly its size), long ones cut in pieces,
-// values as the heap holds them, a new block as cleared bytes; enough of
-// them that the stage sends lines on before the end.
-TEST(Heap, EveryWriteGoesToTheStreamWithTheBytesItWrites) {
+// A recorded run's heap puts each write that changes it into its stream,
+// with the bytes it writes: the items, applied in their order to a heap of
+// zeros, give the heap's bytes. Texts of every short length are read
+// within themselves (each source a buffer of exactly its size), long ones
+// cut in pieces, values as the heap holds them, a new block as cleared
+// bytes; enough of them that the stage sends lines on before the end. The
+// same values stored again add nothing.
+TEST(Heap, EveryChangeGoesToTheStreamWithTheBytesItWrites) {
     Heap heap(64 * 1024);
     ChunkBytes storage;
     WriteStream stream;
@@ -134,9 +135,17 @@ TEST(Heap, EveryWriteGoesToTheStreamWithTheBytesItWrites) {
             heap.setCountedBytes(at, source.get(), static_cast<std::uint8_t>(length));
             at += static_cast<Address>(length) + 2;
         }
-        heap.setInteger(at, static_cast<std::int16_t>(-2 - round));
-        heap.setWord(at + 2, 0x12345678u + static_cast<Address>(round));
-        heap.setByte(at + 6, 0xab);
+        for (int again = 0; again < 2; ++again) {
+            const std::size_t before = stream.used();
+            heap.setInteger(at, static_cast<std::int16_t>(-2 - round));
+            heap.setWord(at + 2, 0x12345678u + static_cast<Address>(round));
+            heap.setByte(at + 6, 0xab);
+            heap.setCountedBytes(at + 8, "texte", 5);
+            heap.setBytes(at + 14, "texte", 5);
+            if (again == 1) {
+                EXPECT_EQ(stream.used(), before) << "the same values stored again went to the stream";
+            }
+        }
         at = heap.allocate(8192);
         heap.setInteger(at + 100, 7);
     }

@@ -84,20 +84,21 @@ TEST(ReplayRebuild, AnyStepEqualsTheLiveHeapStoppedRightAfterIt) {
     }
 }
 
-// The return copies the parameters back in their order, C then A: the
-// step writes C's data word, then A's, two words below it and apart from
-// it, within one 16-byte span, which a copy of short ranges as whole
-// 16-byte words must not let overwrite each other.
+// The return copies the parameters back in their order, C then A, unset
+// before the first call and given cells by it: the step writes C's data
+// word, then A's, two words below it and apart from it, within one 16-byte
+// span, which a copy of short ranges as whole 16-byte words must not let
+// overwrite each other.
 TEST(ReplayRebuild, RangesWrittenDownwardsWithinSixteenBytesAreKept) {
     constexpr const char* program =
         "SOIT p : ACTION; a, b, c : ENTIER;\n"
         "DEBUT\n"
-        "  a := 1; b := 2; c := 3;\n"
+        "  b := 2;\n"
         "  APPEL p(c, a);\n"
         "  APPEL p(c, a)\n"
         "FIN\n"
         "ACTION p(x, z); SOIT x, z : ENTIER;\n"
-        "DEBUT x := x + b; z := z + 100 FIN\n";
+        "DEBUT x := b; z := 100 FIN\n";
     RunFolder whole;
     ASSERT_EQ(whole.run(program), interp::RunOutcome::Success);
     RecordReader reader;
