@@ -55,6 +55,32 @@ TEST(ReplayValues, ScalarsAfterEachAssignment) {
     EXPECT_NE(s.header.find("Quadrupl"), std::string::npos);
 }
 
+// A value assigned again as it is changes nothing: it is not marked, and
+// the search for the next change of it goes past it.
+TEST(ReplayValues, AValueAssignedAgainUnchangedIsNoChange) {
+    RunFolder folder;
+    ASSERT_EQ(folder.run("SOIT n : ENTIER; s : CHAINE;\n"  // 1
+                         "DEBUT\n"                         // 2
+                         "  n := 4; s := 'ab';\n"          // 3
+                         "  n := 4; s := 'ab';\n"          // 4
+                         "  n := 5; s := 'abc'\n"          // 5
+                         "FIN\n"),
+              interp::RunOutcome::Success);
+    std::unique_ptr<Replay> r = folder.open();
+    ASSERT_TRUE(r) << folder.error;
+    const std::uint64_t line3 = endOfLine(*r, 3);
+    for (std::uint64_t n = line3 + 1; n <= endOfLine(*r, 4); ++n) {
+        const Step s = r->at(n);
+        EXPECT_FALSE(find(s, "N")->changed) << "step " << n;
+        EXPECT_FALSE(find(s, "S")->changed) << "step " << n;
+    }
+    for (const char* name : {"n", "s"}) {
+        const std::optional<std::uint64_t> next = r->changing(line3, name, Direction::Forward);
+        ASSERT_TRUE(next.has_value()) << name;
+        EXPECT_EQ(r->at(*next).line, 5) << name;
+    }
+}
+
 TEST(ReplayValues, LoopCounterAndOutputAtEveryPass) {
     RunFolder folder;
     ASSERT_EQ(folder.run("SOIT i, t : ENTIER;\n"
