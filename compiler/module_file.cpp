@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <vector>
 
 #include "compiler/text_format.h"
@@ -262,10 +261,6 @@ bool parseModuleTables(std::string_view text, std::uint8_t& dataZoneLength, Tabl
 
 void writeModuleTableFile(const std::string& path, std::uint8_t dataZoneLength,
                           const TableSet& tables) {
-    // A new file rather than a truncated one: rewriting a truncated file
-    // makes some file systems flush it at its close, which costs more than
-    // the whole compilation.
-    std::remove(path.c_str());
     console::TextOutput file;
     if (!file.create(path)) console::fatalFileError(path, errno);
     file.write(formatModuleTables(dataZoneLength, tables));

@@ -20,8 +20,8 @@ public:
     TextOutput(const TextOutput&) = delete;
     TextOutput& operator=(const TextOutput&) = delete;
 
-    // Creates (truncates) the file. false with errno set when it cannot (a
-    // FIFO that nobody reads is refused, not waited for).
+    // Creates the file anew, whatever was there by its name removed
+    // first. false with errno set when it cannot.
     bool create(const std::string& path);
     // Writes into `fd`, an open descriptor that the writer then owns.
     bool adopt(int fd, const std::string& path);
