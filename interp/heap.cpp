@@ -10,12 +10,9 @@
 
 namespace interp {
 
-Heap::Heap(std::size_t size) {
-    size = std::clamp(size, kMinHeapSize, kMaxHeapSize);
-    granules_ = static_cast<Granule>(size / kGranule);
-    arena_.assign(static_cast<std::size_t>(granules_) * kGranule + kSlack, 0);
-    live_.assign(granules_, 0);
-}
+Heap::Heap(std::size_t size)
+    : granules_(static_cast<Granule>(std::clamp(size, kMinHeapSize, kMaxHeapSize) / kGranule)),
+      arena_(std::size_t{granules_} * kGranule + kSlack), live_(granules_) {}
 
 Heap::Granule Heap::granulesFor(std::size_t bytes) {
     return static_cast<Granule>((std::max<std::size_t>(bytes, 1) + kGranule - 1) / kGranule);

@@ -14,13 +14,17 @@
 // it (MemoryFault past the end).
 //
 // A run that is recorded for replay gives the heap a WriteStream: every
-// write (a store, bytes moved in, a block's zero fill) goes there too, with
-// what it writes, so that the recorder keeps what each step changed.
+// write that changes it (a store, bytes moved in, a block's zero fill) goes
+// there too, with what it writes, so that the recorder keeps what each
+// step changed.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "interp/write_stream.h"
@@ -38,6 +42,26 @@ constexpr std::size_t kWordSize = 4;  // a reference in a zone, block or list ce
 
 // An access outside the arena (a reference that no allocation handed out).
 struct MemoryFault {};
+
+// `count` zeros that cost nothing until they are written: calloc hands a
+// large array over as fresh pages of the system, zeros already, where a
+// vector would write every byte first (and fault every page in), which
+// is most of a short run's start.
+template <typename T>
+class ZeroedArray {
+public:
+    explicit ZeroedArray(std::size_t count) : data_(static_cast<T*>(std::calloc(count, sizeof(T)))) {
+        if (data_ == nullptr) throw std::bad_alloc();
+    }
+    T* data() const { return data_.get(); }
+    T& operator[](std::size_t i) const { return data_.get()[i]; }
+
+private:
+    struct Free {
+        void operator()(T* p) const { std::free(p); }
+    };
+    std::unique_ptr<T, Free> data_;
+};
 
 class Heap {
 public:
@@ -128,14 +152,14 @@ private:
     static Granule granulesFor(std::size_t bytes);
     void addHole(Granule start, Granule count);
 
-    std::vector<std::uint8_t> arena_;
-    Granule granules_ = 0;             // granules in the arena, the reserved first one included
+    Granule granules_;                 // in the arena, the reserved first one included
+    ZeroedArray<std::uint8_t> arena_;  // granules_ granules, then kSlack bytes
     Granule top_ = 1;                  // every granule from here up is free
     struct Hole {
         Granule start, count;
     };
     std::vector<Hole> holes_;          // released runs below top_, by start, coalesced
-    std::vector<Granule> live_;        // per granule: the size in granules of the block starting there
+    ZeroedArray<Granule> live_;        // per granule: the size in granules of the block starting there
     Granule highest_ = 1;              // the highest top_ so far
     WriteStream* stream_ = nullptr;
 };
