@@ -98,14 +98,14 @@ public:
     // them) to `at`.
     void setBytes(Address at, const void* from, std::size_t count) {
         std::uint8_t* to = writable(at, count);
-        if (stream_ != nullptr && std::memcmp(to, from, count) != 0) stream_->bytes(at, from, count);
+        if (stream_ != nullptr && count != 0 && std::memcmp(to, from, count) != 0) stream_->bytes(at, from, count);
         std::memmove(to, from, count);
     }
     // A byte of `count` at `at`, then `count` bytes from `from` after it,
     // as a text is in its cell; `from` as for setBytes.
     void setCountedBytes(Address at, const void* from, std::uint8_t count) {
         std::uint8_t* to = writable(at, std::size_t{count} + 1);
-        if (stream_ != nullptr && (*to != count || std::memcmp(to + 1, from, count) != 0))
+        if (stream_ != nullptr && (*to != count || (count != 0 && std::memcmp(to + 1, from, count) != 0)))
             stream_->countedBytes(at, from, count);
         std::memmove(to + 1, from, count);
         *to = count;
