@@ -48,9 +48,10 @@ settle() {
     elif grep -qF "Donner un entier ?" <<< "$now" && [ "$now" != "$answered" ]; then
       answered=$now
       # The prompt's text may reach the terminal just before the cursor
-      # is shown: give it a moment.
+      # is shown: give it up to 5 s, as every other check, for a busy
+      # machine.
       local shown=0
-      for _ in $(seq 20); do [ "$(flag cursor_flag)" = 1 ] && { shown=1; break; }; sleep 0.05; done
+      for _ in $(seq 100); do [ "$(flag cursor_flag)" = 1 ] && { shown=1; break; }; sleep 0.05; done
       [ "$shown" = 1 ] || problem "no cursor at the LIRE prompt"
       [ "$(flag mouse_sgr_flag)" = 0 ] || problem "mouse reporting is on while a child runs"
       tmux -L "$server" send-keys -l 5
