@@ -83,13 +83,6 @@ void Heap::addHole(Granule start, Granule count) {
     }
 }
 
-std::size_t Heap::blockSize(Address block) const {
-    if (block % kGranule != 0) return 0;
-    const Granule start = block / kGranule;
-    if (start >= granules_) return 0;
-    return static_cast<std::size_t>(live_[start]) * kGranule;
-}
-
 std::size_t Heap::freeBytes() const {
     std::size_t free = static_cast<std::size_t>(granules_ - top_);
     for (const Hole& h : holes_) free += h.count;

@@ -75,7 +75,13 @@ public:
     // a block already released) is ignored.
     void release(Address block);
     // Bytes of the live block at `block` (rounded to granules), 0 if none.
-    std::size_t blockSize(Address block) const;
+    // Inline: every text read and written asks it.
+    std::size_t blockSize(Address block) const {
+        if (block % kGranule != 0) return 0;
+        const Granule start = block / kGranule;
+        if (start >= granules_) return 0;
+        return static_cast<std::size_t>(live_[start]) * kGranule;
+    }
 
     std::size_t size() const { return granules_ * kGranule; }
     std::size_t freeBytes() const;
