@@ -46,12 +46,17 @@ int writeAll(int fd, const char* data, std::size_t size);
 // cannot.
 int createAnew(const std::string& path);
 
-// "0000" "0001" ... "9999": the four-digit groups numbers are written with.
+// "0000" "0001" ... "9999": the four-digit groups numbers are written with,
+// and the digits each has without its leading zeros (one load where three
+// comparisons were, for every number of the trace).
 struct DecimalGroups {
     char digits[4 * 10000];
-    constexpr DecimalGroups() : digits() {
-        for (int v = 0; v < 10000; ++v)
+    std::uint8_t lengths[10000];
+    constexpr DecimalGroups() : digits(), lengths() {
+        for (int v = 0; v < 10000; ++v) {
             for (int i = 0, d = v; i < 4; ++i, d /= 10) digits[4 * v + 3 - i] = static_cast<char>('0' + d % 10);
+            lengths[v] = static_cast<std::uint8_t>(1 + (v >= 10) + (v >= 100) + (v >= 1000));
+        }
     }
 };
 inline constexpr DecimalGroups kDecimalGroups{};
@@ -148,7 +153,7 @@ private:
     // v < 10^4, without leading zeros: its group from the first digit that
     // counts (the four bytes copied end inside the next group).
     static char* putLeadingGroup(char* at, std::uint32_t v) {
-        const int length = 1 + (v >= 10) + (v >= 100) + (v >= 1000);
+        const unsigned length = kDecimalGroups.lengths[v];
         std::memcpy(at, kDecimalGroups.digits + 4 * v + 4 - length, 4);
         return at + length;
     }
