@@ -86,11 +86,12 @@ public:
     void commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
 
     // A block whose storage goes on for at least kSlack bytes after it
-    // (the prepared headers of the quadruples): copied in 16-byte steps.
-    static constexpr std::size_t kSlack = 16;
+    // (the prepared headers of the quadruples, some 60 bytes each): copied
+    // in 32-byte steps.
+    static constexpr std::size_t kSlack = 32;
     void padded(std::string_view utf8) {
         char* at = reserve(utf8.size() + kSlack);
-        for (std::size_t i = 0; i < utf8.size(); i += 16) std::memcpy(at + i, utf8.data() + i, 16);
+        for (std::size_t i = 0; i < utf8.size(); i += 32) std::memcpy(at + i, utf8.data() + i, 32);
         commit(at + utf8.size());
     }
     void raw(std::string_view utf8) {
