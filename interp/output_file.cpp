@@ -126,11 +126,22 @@ char* OutputFile::putNumberSlowly(char* at, long value) {
     return at + length;
 }
 
+// Eight characters at a time while they are all ASCII, as most are.
 char* OutputFile::putText(char* at, std::string_view internal) {
-    for (char c : internal) {
-        const auto byte = static_cast<unsigned char>(c);
+    const char* from = internal.data();
+    const char* const end = from + internal.size();
+    while (end - from >= 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, from, 8);
+        if ((eight & 0x8080808080808080u) != 0) break;
+        std::memcpy(at, &eight, 8);
+        at += 8;
+        from += 8;
+    }
+    for (; from < end; ++from) {
+        const auto byte = static_cast<unsigned char>(*from);
         if (byte < 0x80) {
-            *at++ = c;
+            *at++ = *from;
         } else {
             *at++ = static_cast<char>(0xC0 | (byte >> 6));
             *at++ = static_cast<char>(0x80 | (byte & 0x3F));

@@ -91,6 +91,27 @@ TEST(OutputFile, PiecesLargerThanOneReserveAreWrittenWhole) {
     EXPECT_EQ(text, big + expectedLatin);
 }
 
+// Texts go eight characters at a time while they are ASCII: an accent at
+// any place of texts of every short length is converted all the same.
+TEST(OutputFile, TextsAreUtf8WhereverTheirAccentsAre) {
+    console::testing::TempDir dir;
+    std::string expected;
+    const std::string text = written(dir, [&](OutputFile& f) {
+        for (std::size_t length = 0; length <= 20; ++length)
+            for (std::size_t accent = 0; accent <= length; ++accent) {
+                std::string latin(length, 'a'), utf8(length, 'a');
+                if (accent < length) {
+                    latin[accent] = '\xE9';
+                    utf8.replace(accent, 1, "\xC3\xA9");
+                }
+                f.text(latin);
+                f.newline();
+                expected += utf8 + "\n";
+            }
+    });
+    EXPECT_EQ(text, expected);
+}
+
 TEST(OutputFile, CreateReplacesAnEarlierFile) {
     console::testing::TempDir dir;
     dir.write("out.klq", std::string(5000, 'z'));
