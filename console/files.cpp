@@ -128,7 +128,8 @@ bool failClosing(int fd, int err) {
     return false;
 }
 
-bool writeAll(int fd, std::string_view bytes, bool atStart) {
+// From the file's start when `atStart`, over what is there.
+bool writeAllFrom(int fd, std::string_view bytes, bool atStart) {
     off_t offset = 0;
     while (!bytes.empty()) {
         const ssize_t n = atStart ? ::pwrite(fd, bytes.data(), bytes.size(), offset)
@@ -189,8 +190,8 @@ bool readWholeFile(const std::string& path, std::string& out, std::size_t maxByt
     return true;
 }
 
-int openForWriting(const std::string& path, int flags) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | flags, 0666);
+int openForWriting(const std::string& path, int flags, mode_t mode) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | flags, mode);
     if (fd < 0) return -1;
     const int status = ::fcntl(fd, F_GETFL);
     if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
@@ -200,10 +201,17 @@ int openForWriting(const std::string& path, int flags) {
     return fd;
 }
 
+int createAnew(const std::string& path, mode_t mode) {
+    ::unlink(path.c_str());
+    return openForWriting(path, O_CREAT | O_TRUNC, mode);
+}
+
+bool writeAll(int fd, std::string_view bytes) { return writeAllFrom(fd, bytes, false); }
+
 bool writeWholeFile(const std::string& path, std::string_view bytes) {
     const int fd = openForWriting(path, O_CREAT | O_TRUNC);
     if (fd < 0) return false;
-    if (!writeAll(fd, bytes, false)) return failClosing(fd, errno);
+    if (!writeAll(fd, bytes)) return failClosing(fd, errno);
     return ::close(fd) == 0;
 }
 
@@ -213,7 +221,7 @@ bool overwriteWholeFile(const std::string& path, std::string_view bytes) {
     struct stat st;
     if (::fstat(fd, &st) != 0) return failClosing(fd, errno);
     const bool regular = S_ISREG(st.st_mode);
-    if (!writeAll(fd, bytes, regular)) return failClosing(fd, errno);
+    if (!writeAllFrom(fd, bytes, regular)) return failClosing(fd, errno);
     if (regular && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return failClosing(fd, errno);
     return ::close(fd) == 0;
 }

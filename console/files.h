@@ -54,7 +54,17 @@ bool readWholeFile(const std::string& path, std::string& out, std::size_t maxByt
 // Opens a file for writing with `flags` (O_CREAT, O_TRUNC ...) without
 // waiting on a FIFO that nobody reads (ENXIO then). The descriptor, or -1
 // with errno set.
-int openForWriting(const std::string& path, int flags);
+int openForWriting(const std::string& path, int flags, mode_t mode = 0666);
+
+// Creates `path` anew for writing, whatever held the name removed first:
+// some file systems write a file truncated and rewritten through to the
+// disk when it is closed, and truncating a large listing costs more than
+// a whole run; a reader that has the old one open keeps it whole. The
+// descriptor, or -1 with errno set.
+int createAnew(const std::string& path, mode_t mode = 0666);
+
+// Writes all of `bytes` to `fd`; false with errno set.
+bool writeAll(int fd, std::string_view bytes);
 
 // Creates or truncates a file and writes `bytes` into it. false with errno
 // set on failure.

@@ -1,7 +1,6 @@
 // Buffered text output and whole-file text input.
 #include "console/text_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,13 +21,8 @@ TextOutput::~TextOutput() {
     std::fclose(file_);
 }
 
-// A new file rather than a truncated one: some file systems write a file
-// truncated and rewritten through to the disk when it is closed, and a
-// truncation of a large listing costs more than a whole compilation; a
-// reader that has the old one open keeps it whole.
 bool TextOutput::create(const std::string& path) {
-    ::unlink(path.c_str());
-    const int fd = openForWriting(path, O_CREAT | O_TRUNC);
+    const int fd = createAnew(path);
     return fd >= 0 && adopt(fd, path);
 }
 

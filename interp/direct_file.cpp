@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "console/files.h"
+
 namespace interp {
 
 DirectFile::~DirectFile() {
@@ -13,14 +15,14 @@ DirectFile::~DirectFile() {
 
 bool DirectFile::create(const std::string& path) {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-    fd_ = createAnew(path);
+    fd_ = console::createAnew(path, 0644);
     path_ = path;
     return fd_ >= 0;
 }
 
 void DirectFile::append(std::string_view bytes) {
     if (fd_ < 0) throw OutputFailure{path_, EBADF, 0};
-    if (const int error = writeAll(fd_, bytes.data(), bytes.size()); error != 0) throw OutputFailure{path_, error, 0};
+    if (!console::writeAll(fd_, bytes)) throw OutputFailure{path_, errno, 0};
 }
 
 void DirectFile::close() {

@@ -1,13 +1,14 @@
 // Buffered output straight to the file descriptor.
 #include "interp/output_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <new>
 #include <utility>
+
+#include "console/files.h"
 
 namespace interp {
 
@@ -38,7 +39,7 @@ OutputFile::~OutputFile() {
 
 bool OutputFile::create(const std::string& path) {
     if (fd_ >= 0) close();
-    const int fd = createAnew(path);
+    const int fd = console::createAnew(path, 0644);
     if (fd < 0) return false;
     fd_ = fd;
     path_ = path;
@@ -54,25 +55,6 @@ void OutputFile::updateCapacity() {
     if (limit_ == 0) return;
     const std::uint64_t remaining = limit_ > flushed_ ? limit_ - flushed_ : 0;
     if (remaining + kMaxPiece < kCapacity) capacity_ = static_cast<std::size_t>(remaining + kMaxPiece);
-}
-
-int writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : EIO;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
-int createAnew(const std::string& path) {
-    // A new file rather than a truncated one: some file systems write a
-    // file truncated and rewritten through to the disk when it is closed,
-    // which would cost more than the whole run.
-    ::unlink(path.c_str());
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }
 
 namespace {
@@ -199,7 +181,7 @@ void OutputFile::flush(bool last) {
         used_ = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
     }
     if (last && !writer_.joinable()) {
-        const int error = writeAll(fd_, buffer_.get(), used_);
+        const int error = console::writeAll(fd_, {buffer_.get(), used_}) ? 0 : errno;
         flushed_ += used_;
         used_ = 0;
         if (error != 0) fail(error);
@@ -263,7 +245,7 @@ void OutputFile::writerLoop() {
         const int fd = fd_;
         const bool failed = writeError_ != 0;
         lock.unlock();
-        const int error = failed ? 0 : writeAll(fd, data, size);
+        const int error = failed || console::writeAll(fd, {data, size}) ? 0 : errno;
         lock.lock();
         if (error != 0 && writeError_ == 0) writeError_ = error;
         pending_ = nullptr;

@@ -39,13 +39,6 @@ struct OutputFailure {
     std::uint64_t limit = 0;    // the size limit reached (err == 0)
 };
 
-// Writes all of `size` bytes to `fd`; the errno of a failure, 0 once
-// written.
-int writeAll(int fd, const char* data, std::size_t size);
-// Opens `path` for writing as a new, empty file; -1 with errno set when it
-// cannot.
-int createAnew(const std::string& path);
-
 // "0000" "0001" ... "9999": the four-digit groups numbers are written with,
 // and the digits each has without its leading zeros (one load where three
 // comparisons were, for every number of the trace).

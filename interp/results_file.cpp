@@ -33,9 +33,7 @@ ResultsFile::~ResultsFile() {
 
 bool ResultsFile::create(const std::string& path) {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-    // A new file rather than a truncated one, as for the trace.
-    ::unlink(path.c_str());
-    const int fd = console::openForWriting(path, O_CREAT | O_TRUNC);
+    const int fd = console::createAnew(path);
     if (fd < 0) return false;
     fd_ = fd;
     path_ = path;
