@@ -136,10 +136,7 @@ public:
     std::size_t usedBytes() const { return static_cast<std::size_t>(highest_) * kGranule; }
 
 private:
-    std::uint8_t* writable(Address at, std::size_t count) {
-        if (at + count > size() || at + count < at) throw MemoryFault{};
-        return arena_.data() + at;
-    }
+    std::uint8_t* writable(Address at, std::size_t count) { return const_cast<std::uint8_t*>(bytes(at, count)); }
     // A value of 1, 2 or 4 bytes, in the stream too when there is one and
     // the value changes: a word stored again with what it holds (a result
     // linked again into its word, every time round a loop) changes nothing

@@ -2,14 +2,14 @@
 // beside finte.klq (whose contents it leaves as they are). Its layout is
 // in replay/record_format.h.
 //
-// The heap puts every write of a step, with its bytes, into the chunk
-// being filled (write_stream.h); the recorder puts the step's head before
-// them (its quadruple, its place in the trace; its zdd and place in the
-// results where they moved); they reach the chunk whole lines at a time,
-// past the caches. A full
-// chunk, a few hundred steps, goes through a small ring to the encoder
-// threads (record_encoder.h), which do the rest while the run goes on. Blocks
-// stand alone, so the encoders take turns, a whole block each: together
+// The heap puts every write of a step that changes it, with its bytes,
+// into the chunk being filled (write_stream.h); the recorder puts the
+// step's head before them (its quadruple, its place in the trace; its zdd
+// and place in the results where they moved); they reach the chunk whole
+// lines at a time, past the caches. A full chunk, a few hundred steps,
+// goes through a small ring to the encoder threads (record_encoder.h),
+// which do the rest while the run goes on. Blocks stand alone, so the
+// encoders take turns, a whole block each: together
 // they keep up with the run even where one alone is slower than it. Each
 // writes its block once it is whole and the block before it is written.
 // The run waits only when the ring is full. Every so many steps a block
@@ -169,10 +169,11 @@ private:
 
 // Ends the step before (its writes are in the stream already) and puts
 // this one's head: one word (module, quadruple, the trace's bytes since
-// the head before), a word more where the zdd or the results moved. The counts of the trace and the results are
-// read each in a load of its own (keptApart): one wide load of both could
-// not be served from the store of one of them not yet in the cache, and
-// would wait for every store before it.
+// the head before), a word more where the zdd or the results moved. The
+// counts of the trace and the results are read each in a load of its own
+// (keptApart): one wide load of both could not be served from the store
+// of one of them not yet in the cache, and would wait for every store
+// before it.
 // Inlined whatever the compiler's estimate: it runs every step, from one
 // place.
 [[gnu::always_inline]] inline void RunRecorder::beginStep(int module, int quadruple, Address zdd,

@@ -138,13 +138,9 @@ public:
     void bytes(std::uint32_t at, const void* from, std::size_t count) {
         if constexpr (std::endian::native == std::endian::little) {
             if (count <= 16) [[likely]] {
-                char* out = room(24);
-                putWord(out, item::wordOf(item::kBytes, at, count));
                 std::uint64_t low, high;
                 shortBytes(static_cast<const unsigned char*>(from), count, low, high);
-                putWord(out + 8, low);
-                putWord(out + 16, high);
-                out_ = out + 8 + item::paddedBytes(count);
+                shortItem(at, count, low, high);
                 return;
             }
         }
@@ -154,13 +150,9 @@ public:
     void countedBytes(std::uint32_t at, const void* from, std::uint8_t count) {
         if constexpr (std::endian::native == std::endian::little) {
             if (count < 16) [[likely]] {
-                char* out = room(24);
-                putWord(out, item::wordOf(item::kBytes, at, count + 1u));
                 std::uint64_t low, high;
                 shortBytes(static_cast<const unsigned char*>(from), count, low, high);
-                putWord(out + 8, low << 8 | count);
-                putWord(out + 16, high << 8 | low >> 56);
-                out_ = out + 8 + item::paddedBytes(count + 1u);
+                shortItem(at, count + 1u, low << 8 | count, high << 8 | low >> 56);
                 return;
             }
         }
@@ -182,6 +174,14 @@ private:
     // Room in the storage for `bytes` more after what was sent.
     char* storageFor(std::size_t bytes);
     void manyBytes(std::uint32_t at, const void* from, std::size_t count);
+    // A bytes item of at most 16 bytes, given as two words.
+    void shortItem(std::uint32_t at, std::size_t count, std::uint64_t low, std::uint64_t high) {
+        char* out = room(24);
+        putWord(out, item::wordOf(item::kBytes, at, count));
+        putWord(out + 8, low);
+        putWord(out + 16, high);
+        out_ = out + 8 + item::paddedBytes(count);
+    }
     // The `count` (at most 16) bytes at `p` as two little-endian words,
     // zeros after them. Overlapping loads: the bytes they share are the
     // same in both, so or-ing them together is exact.
