@@ -34,9 +34,11 @@ void machineOperation(Execution& x, const Instruction& in) {
     }
 }
 
-}  // namespace
-
-void runLoop(Execution& x) {
+// The loop with the record's step heads, or without them: a run that is
+// not recorded does not even ask.
+template <bool kRecorded>
+void runSteps(Execution& x) {
+    RunRecorder* const recorder = x.recorder;
     for (;;) {
         if (console::attentionRaised()) [[unlikely]]
             serviceAttention(x);
@@ -45,9 +47,8 @@ void runLoop(Execution& x) {
         const Instruction& in = module.code[static_cast<std::size_t>(x.counter - 1)];
         if (x.steps == x.stepLimit) [[unlikely]]
             raiseStepLimit(x.line);
-        if (x.recorder != nullptr)
-            x.recorder->beginStep(x.currentModule, x.counter, x.memory.currentZdd, x.traceFile.bytesWritten(),
-                                  x.results.bytesWritten());
+        if constexpr (kRecorded)
+            recorder->beginStep(x.steps, x.currentModule, x.counter, x.memory.currentZdd, x.traceFile.bufferedBytes());
         x.line = x.memory.runningLine = in.num;
         ++x.steps;
         x.trace.block(module.header(in));
@@ -86,6 +87,15 @@ void runLoop(Execution& x) {
         }
         ++x.counter;
     }
+}
+
+}  // namespace
+
+void runLoop(Execution& x) {
+    if (x.recorder != nullptr)
+        runSteps<true>(x);
+    else
+        runSteps<false>(x);
 }
 
 }  // namespace interp

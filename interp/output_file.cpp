@@ -172,6 +172,7 @@ void OutputFile::flush(bool last) {
         return;
     }
     waitForWriter();
+    if (zeroOnFlush_ != nullptr) *zeroOnFlush_ = 0;
     const bool overLimit = limit_ != 0 && flushed_ + used_ > limit_;
     if (overLimit) {
         // Up to the last line end that still fits.

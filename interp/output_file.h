@@ -103,6 +103,12 @@ public:
     void close();
     // Bytes written so far (buffered ones included).
     std::uint64_t bytesWritten() const { return flushed_ + used_; }
+    // Bytes in the buffer, not handed to the writer yet: at most kCapacity.
+    std::size_t bufferedBytes() const { return used_; }
+    // Sets `*word` to zero whenever the buffer is handed over (nullptr: no
+    // more): how a watcher that reads one word at every step learns that
+    // bytesWritten() is no longer what it was plus what is buffered.
+    void zeroOnFlush(std::uint64_t* word) { zeroOnFlush_ = word; }
 
     // The unchecked pieces, at a cursor inside reserved room.
     static char* put(char* at, char c) {
@@ -141,6 +147,7 @@ public:
 
     static constexpr std::size_t kMaxNumber = 21;    // a long, sign included
     static constexpr std::size_t kMaxPiece = 4096;   // the most one reserve asks (slack included)
+    static constexpr std::size_t kCapacity = std::size_t{1} << 20;  // the buffer's bytes
 
 private:
     static constexpr long kGroupsLimit = 100000000;
@@ -159,7 +166,6 @@ private:
     }
     static char* putNumberSlowly(char* at, long value);
 
-    static constexpr std::size_t kCapacity = std::size_t{1} << 20;
     // Near the limit the buffer counts as full a little past it, so that the
     // block that passes the limit is handed over at once, a few lines after
     // the limit was reached.
@@ -186,6 +192,7 @@ private:
     int fd_ = -1;
     std::string path_;
     std::uint64_t limit_ = 0;
+    std::uint64_t* zeroOnFlush_ = nullptr;
 
     // The writer thread and what it shares with the filling side.
     std::thread writer_;

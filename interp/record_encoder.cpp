@@ -106,26 +106,27 @@ inline const char* BlockEncoder::readHead(const char* p, Head& h) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
     p += 8;
-    const std::uint64_t flags = word >> 2 & 7;
-    const auto next = [&p] {
-        std::uint64_t value;
-        std::memcpy(&value, p, 8);
-        p += 8;
-        return value;
-    };
+    const std::uint64_t flags = word >> 2 & 3;
     if (flags & item::kWide) {
-        h.module = static_cast<std::uint32_t>(next());
-        h.quadruple = static_cast<std::uint32_t>(next());
-        h.traceAt = next();
-        h.zdd = static_cast<Address>(next());
-        h.resultsAt = next();
-        return p;
+        item::WideHead wide;
+        std::memcpy(&wide, p, sizeof wide);
+        h.module = static_cast<std::uint32_t>(wide.module);
+        h.quadruple = static_cast<std::uint32_t>(wide.quadruple);
+        h.traceAt = wide.traceAt;
+        h.traceBase = wide.traceBase;
+        h.zdd = static_cast<Address>(wide.zdd);
+        h.resultsAt = wide.resultsAt;
+        return p + sizeof wide;
     }
     h.module = static_cast<std::uint32_t>(word >> item::kModuleShift & (item::kModuleLimit - 1));
     h.quadruple = static_cast<std::uint32_t>(word >> item::kQuadrupleShift & (item::kQuadrupleLimit - 1));
-    h.traceAt += word >> item::kDeltaShift;
-    if (flags & item::kZddFollows) h.zdd = static_cast<Address>(next());
-    if (flags & item::kResultsFollows) h.resultsAt = next();
+    h.traceAt = h.traceBase + (word >> item::kBufferedShift);
+    if (flags & item::kZddFollows) {
+        std::uint64_t zdd;
+        std::memcpy(&zdd, p, 8);
+        h.zdd = static_cast<Address>(zdd);
+        p += 8;
+    }
     return p;
 }
 

@@ -54,7 +54,7 @@ private:
     struct Head {
         std::uint32_t module = 0, quadruple = 0;
         Address zdd = kNil;
-        std::uint64_t traceAt = 0, resultsAt = 0;
+        std::uint64_t traceAt = 0, traceBase = 0, resultsAt = 0;
     };
     struct Range {
         Address at;

@@ -64,6 +64,7 @@ void ResultsFile::append(std::string_view utf8) {
     makeRoom(utf8.size());
     buffer_.append(utf8);
     if (echo_ != nullptr) echoLine_.append(utf8);
+    if (zeroOnOutput_ != nullptr) *zeroOnOutput_ = 0;
 }
 
 void ResultsFile::raw(std::string_view utf8) { append(utf8); }

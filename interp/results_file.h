@@ -48,6 +48,10 @@ public:
 
     // Bytes of output so far, buffered ones included.
     std::uint64_t bytesWritten() const { return written_ + buffer_.size(); }
+    // Sets `*word` to zero whenever output is added (nullptr: no more):
+    // how a watcher that reads one word at every step learns that the
+    // output moved, without asking at every step.
+    void zeroOnOutput(std::uint64_t* word) { zeroOnOutput_ = word; }
 
     // Writes what is buffered, gives back the unused room and closes;
     // throws OutputFailure.
@@ -68,6 +72,7 @@ private:
     bool keepsRoom_ = false;      // false: every line is written when it ends
     std::FILE* echo_ = nullptr;   // where lines are copied, if anywhere
     std::string echoLine_;        // the line being copied
+    std::uint64_t* zeroOnOutput_ = nullptr;
 };
 
 }  // namespace interp

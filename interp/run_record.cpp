@@ -158,42 +158,41 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath, unsigned en
     failed_ = writeFailed_;
     if (failed_) return false;
     heap_ = &x.heap;
+    trace_ = &x.traceFile;
+    results_ = &x.results;
     stream_.attach(chunk_.bytes);
     x.heap.logWritesTo(&stream_);
+    x.traceFile.zeroOnFlush(&slowStep_);
+    x.results.zeroOnOutput(&slowStep_);
     return true;
 }
 
 // ---- The run's side ----
 
-// The first step, a full chunk, no room for a head, or a head that does
+// A chunk's first or last step, no room for a head, or a head that does
 // not fit in a word: a head in full.
-void RunRecorder::beginStepSlowly(int module, int quadruple, Address zdd, std::uint64_t traceAt,
-                                  std::uint64_t resultsAt) {
-    const StepHead s{static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd, traceAt, resultsAt};
-    syncChunk();
+void RunRecorder::beginStepSlowly(std::uint64_t step, int module, int quadruple, Address zdd) {
+    const std::uint64_t traceAt = trace_->bytesWritten();
+    const item::WideHead s{static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), traceAt,
+                           traceAt - trace_->bufferedBytes(), zdd, results_->bytesWritten()};
+    syncChunk(step);
     if (chunk_.steps == kChunkSteps || chunk_.steps == 0) nextChunk(s);
-    noteLastStep(s.module, s.quadruple, s.zdd);
+    noteLastStep(static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd);
     ++steps_;
     ++chunk_.steps;
-    char* out = stream_.room(item::kHeadBytesAtMost);
-    const std::uint64_t words[] = {item::kStep | item::kWide << 2, s.module, s.quadruple, s.traceAt, s.zdd, s.resultsAt};
-    for (const std::uint64_t word : words) {
-        putWord(out, word);
-        out += 8;
-    }
-    stream_.moveTo(out);
-    lastTraceAt_ = s.traceAt;
-    lastResultsAt_ = s.resultsAt;
-    lastZdd_ = s.zdd;
-    stepsLeft_ = kChunkSteps - chunk_.steps;
+    stream_.moveTo(putWideHead(stream_.room(item::kHeadBytesAtMost), s));
+    lastZdd_ = zdd;
+    // The chunk's last step comes this way too, to be noted.
+    slowStep_ = step + (kChunkSteps - chunk_.steps);
     open_ = true;
 }
 
-// The chunk's counts from the fast way's cursors.
-void RunRecorder::syncChunk() {
+// The chunk's counts, `stepsBegun` steps begun so far: the fast way does
+// not count them.
+void RunRecorder::syncChunk(std::uint64_t stepsBegun) {
     if (!open_) return;
-    chunk_.steps = kChunkSteps - stepsLeft_;
-    steps_ = chunk_.firstStep - 1 + chunk_.steps;
+    chunk_.steps = static_cast<std::uint32_t>(stepsBegun - (chunk_.firstStep - 1));
+    steps_ = stepsBegun;
 }
 
 // The chunk gets its items, whole, for an encoder.
@@ -204,7 +203,7 @@ void RunRecorder::takeItems() {
 
 // The chunk is full (its ends are where this step starts), or none is
 // being filled.
-void RunRecorder::nextChunk(const StepHead& s) {
+void RunRecorder::nextChunk(const item::WideHead& s) {
     if (steps_ == 0) stream_.attach(chunk_.bytes);  // the constants and the main zdd: in the first checkpoint
     if (chunk_.steps == kChunkSteps) {
         closeChunk(s.traceAt, s.resultsAt, false);
@@ -287,7 +286,9 @@ void RunRecorder::noteFailure() {
 void RunRecorder::endRun(Execution& x) {
     if (heap_ == nullptr || ended_) return;
     heap_->logWritesTo(nullptr);
-    syncChunk();
+    x.traceFile.zeroOnFlush(nullptr);
+    x.results.zeroOnOutput(nullptr);
+    syncChunk(x.steps);
     if (open_) closeChunk(x.traceFile.bytesWritten(), x.results.bytesWritten(), true);
     ended_ = true;
     if (chunksHanded_ != 0 && chunk_.steps != 0) handOver();

@@ -30,11 +30,13 @@
 #include <thread>
 #include <vector>
 
+#include "compiler/limits.h"
 #include "interp/heap.h"
 #include "interp/direct_file.h"
 #include "interp/output_file.h"
 #include "interp/record_chunk.h"
 #include "interp/record_encoder.h"
+#include "interp/results_file.h"
 #include "interp/write_stream.h"
 #include "interp/run_files.h"
 #include "replay/record_format.h"
@@ -56,10 +58,11 @@ public:
     // as the machine has room for.
     bool start(Execution& x, const std::string& sourcePath, unsigned encoders = 0);
     static constexpr std::uint32_t kMaxEncoders = 3;
-    // Before `quadruple` of `module` runs in the activation `zdd`, finte.klq
-    // and Resultats.klq holding the bytes given: ends the step before it.
-    // Inline, and a few stores and copies: it runs every step.
-    void beginStep(int module, int quadruple, Address zdd, std::uint64_t traceAt, std::uint64_t resultsAt);
+    // Before `quadruple` of `module` runs in the activation `zdd`, `step`
+    // steps begun before it, the trace's buffer holding `traceBuffered`
+    // bytes: ends the step before it. Inline, and a few stores and
+    // copies: it runs every step.
+    void beginStep(std::uint64_t step, int module, int quadruple, Address zdd, std::size_t traceBuffered);
     // Ends the last step: what the run does after it is not a step's.
     // Its chunk is handed over to the encoders, if the run has some.
     void endRun(Execution& x);
@@ -69,32 +72,19 @@ public:
     void finish(Execution& x);
 
 private:
-    // A step's head in full, as the slow way puts it.
-    struct StepHead {
-        std::uint32_t module, quadruple;
-        Address zdd;
-        std::uint64_t traceAt, resultsAt;
-    };
-    // On the run's side. beginStep's fast way is one check (the chunk
-    // takes another step, the stream has room for its head, the head fits
-    // in a word); the rest goes the slow way, out of line.
-    [[gnu::noinline]] void beginStepSlowly(int module, int quadruple, Address zdd, std::uint64_t traceAt,
-                                           std::uint64_t resultsAt);
-    void syncChunk();
+    // On the run's side. beginStep's fast way is one check (the step is
+    // not a chunk's first or last, the stream has room for its head); the
+    // rest goes the slow way, out of line.
+    [[gnu::noinline]] void beginStepSlowly(std::uint64_t step, int module, int quadruple, Address zdd);
+    void syncChunk(std::uint64_t stepsBegun);
     void takeItems();
-    void nextChunk(const StepHead& s);
+    void nextChunk(const item::WideHead& s);
     void startChunk();
     void closeChunk(std::uint64_t traceEnd, std::uint64_t resultsEnd, bool last);
     void handOver();
     void stopEncoders();
     void noteFailure();
     void tellFailure();
-    // The value as it is, in a register of its own: the compiler may not
-    // read it together with its neighbours in one wide load.
-    static std::uint64_t keptApart(std::uint64_t value) {
-        asm("" : "+r"(value));
-        return value;
-    }
 
     // On an encoder's side: encoder `e` of encoderCount_ takes the blocks
     // e, e + encoderCount_, ...
@@ -118,14 +108,21 @@ private:
     std::uint64_t steps_ = 0;  // steps begun so far, as of the last syncChunk
     bool open_ = false;        // a chunk has steps: its last step's writes are still coming
     bool ended_ = false;       // the run's last step is ended
-    std::uint32_t stepsLeft_ = 0;  // steps the chunk still takes the fast way
+    // The first step from which the slow way is taken again. The results
+    // file sets it to zero when it writes, and the trace when it hands its
+    // buffer over, so that the step after has a head that says where they
+    // are: between two such heads, the trace's bytes are those handed over
+    // at the first and those buffered.
+    std::uint64_t slowStep_ = 0;
+    const OutputFile* trace_ = nullptr;
+    const ResultsFile* results_ = nullptr;
     // What the step before put in its head, or carried from earlier ones.
-    std::uint64_t lastTraceAt_ = 0, lastResultsAt_ = 0;
     Address lastZdd_ = kNil;
     RawChunk chunk_;           // its steps as of the last syncChunk, its items once taken (takeItems)
     // The chunk's last step as far as a block's next chunk needs it, kept
-    // here: what the run puts in a chunk goes past the caches, and reading
-    // it back would wait for memory.
+    // here by the slow way, which every chunk's last step takes: what the
+    // run puts in a chunk goes past the caches, and reading it back would
+    // wait for memory.
     struct StepPlace {
         std::uint32_t module = 0, quadruple = 0;
         Address zdd = kNil;
@@ -168,33 +165,26 @@ private:
 // ---- The run's side, inline ----
 
 // Ends the step before (its writes are in the stream already) and puts
-// this one's head: one word (module, quadruple, the trace's bytes since
-// the head before), a word more where the zdd or the results moved. The
-// counts of the trace and the results are read each in a load of its own
-// (keptApart): one wide load of both could not be served from the store
-// of one of them not yet in the cache, and would wait for every store
-// before it.
+// this one's head: one word (module, quadruple, the trace's bytes in its
+// buffer), a word more where the zdd moved. Where the results or the
+// trace's buffer moved, their files have sent this step the slow way.
 // Inlined whatever the compiler's estimate: it runs every step, from one
 // place.
-[[gnu::always_inline]] inline void RunRecorder::beginStep(int module, int quadruple, Address zdd,
-                                                          std::uint64_t traceAt, std::uint64_t resultsAt) {
-    traceAt = keptApart(traceAt);
-    resultsAt = keptApart(resultsAt);
+[[gnu::always_inline]] inline void RunRecorder::beginStep(std::uint64_t step, int module, int quadruple, Address zdd,
+                                                          std::size_t traceBuffered) {
     char* const out = stream_.cursor();
-    const std::uint64_t delta = traceAt - lastTraceAt_;
-    const auto m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(module));
-    const auto q = static_cast<std::uint64_t>(static_cast<std::uint32_t>(quadruple));
-    // Numbers past the smaller of the head's two limits take the wide head.
-    static_assert(item::kModuleLimit <= item::kQuadrupleLimit);
-    constexpr unsigned kNumberBits = std::countr_zero(item::kModuleLimit);
-    if (stepsLeft_ == 0 || static_cast<std::size_t>(stream_.limit() - out) < item::kHeadBytesAtMost ||
-        ((m | q) >> kNumberBits | delta >> 32) != 0) [[unlikely]] {
-        beginStepSlowly(module, quadruple, zdd, traceAt, resultsAt);
+    if (step >= slowStep_ || out > stream_.limit() - item::kHeadBytesAtMost) [[unlikely]] {
+        beginStepSlowly(step, module, quadruple, zdd);
         return;
     }
-    if (--stepsLeft_ == 0) [[unlikely]]
-        noteLastStep(static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd);
-    std::uint64_t head = item::kStep | m << item::kModuleShift | q << item::kQuadrupleShift | delta << item::kDeltaShift;
+    // No module or quadruple number of a program passes the head's limits,
+    // nor the bytes of the trace's buffer.
+    static_assert(compiler::kMaxModules < item::kModuleLimit && compiler::kMaxQuadruples < item::kModuleLimit &&
+                  item::kModuleLimit <= item::kQuadrupleLimit && OutputFile::kCapacity >> 32 == 0);
+    const auto m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(module));
+    const auto q = static_cast<std::uint64_t>(static_cast<std::uint32_t>(quadruple));
+    std::uint64_t head = item::kStep | m << item::kModuleShift | q << item::kQuadrupleShift |
+                         std::uint64_t{traceBuffered} << item::kBufferedShift;
     char* end = out + 8;
     if (zdd != lastZdd_) [[unlikely]] {
         head |= item::kZddFollows << 2;
@@ -202,14 +192,7 @@ private:
         end += 8;
         lastZdd_ = zdd;
     }
-    if (resultsAt != lastResultsAt_) [[unlikely]] {
-        head |= item::kResultsFollows << 2;
-        putWord(end, resultsAt);
-        end += 8;
-        lastResultsAt_ = resultsAt;
-    }
     putWord(out, head);
-    lastTraceAt_ = traceAt;
     stream_.moveTo(end);
 }
 

@@ -7,11 +7,12 @@
 // registers.
 //
 // Each item starts with an 8-byte word whose two low bits say what it is:
-//   step head  kStep | flags << 2 | module << 5 | quadruple << 16 | trace delta << 32,
-//              then the zdd (a word) if kZddFollows, the results' bytes if
-//              kResultsFollows; with kWide instead: five words, the module,
-//              the quadruple, the trace's bytes, the zdd, the results' bytes.
-//              The trace delta is the trace's bytes since the head before.
+//   step head  kStep | flags << 2 | module << 5 | quadruple << 16 | buffered << 32,
+//              then the zdd (a word) if kZddFollows; with kWide instead: a
+//              WideHead. `buffered` is the trace's bytes not yet handed to
+//              its writer: the trace's bytes are the last wide head's base
+//              and those. The results' bytes are the last wide head's too:
+//              the step after the results or the trace's base move has one.
 //   value      kValue | size code << 2 | at << 4 | value << 32 (1, 2 or 4 bytes)
 //   bytes      kBytes | at << 4 | count << 32, then the bytes in whole words
 //   cleared    kCleared | at << 4 | count << 32: zeros
@@ -42,12 +43,19 @@ namespace interp {
 namespace item {
 inline constexpr std::uint64_t kTagMask = 3;
 inline constexpr std::uint64_t kStep = 0, kValue = 1, kBytes = 2, kCleared = 3;
-inline constexpr std::uint64_t kZddFollows = 1, kResultsFollows = 2, kWide = 4;  // a step head's flags
-inline constexpr unsigned kModuleShift = 5, kQuadrupleShift = 16, kDeltaShift = 32;
+inline constexpr std::uint64_t kZddFollows = 1, kWide = 2;  // a step head's flags
+inline constexpr unsigned kModuleShift = 5, kQuadrupleShift = 16, kBufferedShift = 32;
 inline constexpr std::uint64_t kModuleLimit = 1u << (kQuadrupleShift - kModuleShift);
-inline constexpr std::uint64_t kQuadrupleLimit = 1u << (kDeltaShift - kQuadrupleShift);
+inline constexpr std::uint64_t kQuadrupleLimit = 1u << (kBufferedShift - kQuadrupleShift);
 inline constexpr std::uint64_t kAtLimit = std::uint64_t{1} << 28;
-inline constexpr std::size_t kHeadBytesAtMost = 6 * 8;
+
+// A step's head in full, after its first word, as it lies in the stream.
+struct WideHead {
+    std::uint64_t module, quadruple;
+    std::uint64_t traceAt, traceBase;  // the trace's bytes, and those handed to its writer
+    std::uint64_t zdd, resultsAt;
+};
+inline constexpr std::size_t kHeadBytesAtMost = 8 + sizeof(WideHead);
 
 inline std::uint64_t tagOf(std::uint64_t word) { return word & kTagMask; }
 inline std::uint32_t atOf(std::uint64_t word) { return static_cast<std::uint32_t>(word >> 4 & (kAtLimit - 1)); }
@@ -84,6 +92,12 @@ struct LineAllocator {
 using ChunkBytes = std::vector<char, LineAllocator<char>>;
 
 inline void putWord(char* at, std::uint64_t value) { std::memcpy(at, &value, sizeof value); }
+// A wide head at `at`; returns where it ends.
+inline char* putWideHead(char* at, const item::WideHead& head) {
+    putWord(at, item::kStep | item::kWide << 2);
+    std::memcpy(at + 8, &head, sizeof head);
+    return at + item::kHeadBytesAtMost;
+}
 // Makes the stores that passed the caches visible, before a chunk is
 // handed over.
 inline void publishStream() {
@@ -110,12 +124,13 @@ public:
     // Room for `bytes` (at most kMaxItem) more at cursor(), the stage's
     // whole lines sent to the chunk if need be.
     char* room(std::size_t bytes) {
-        if (static_cast<std::size_t>(limit_ - out_) < bytes) [[unlikely]]
+        if (static_cast<std::size_t>(limit() - out_) < bytes) [[unlikely]]
             sendLines();
         return out_;
     }
     char* cursor() const { return out_; }
-    char* limit() const { return limit_; }
+    // The stage's end: a constant place from the stream's, not a load.
+    const char* limit() const { return stage_ + kStageBytes; }
     void moveTo(char* out) { out_ = out; }
     // The items' bytes so far.
     std::size_t used() const { return sent_ + static_cast<std::size_t>(out_ - stage_); }
@@ -210,7 +225,6 @@ private:
     std::size_t sent_ = 0;  // bytes of the storage filled: whole lines until sendAll
     alignas(kLine) char stage_[kStageBytes];
     char* out_ = stage_;
-    char* limit_ = stage_ + kStageBytes;
     std::size_t clearedBytes_ = 0;
 };
 

@@ -26,12 +26,8 @@ RawChunk chunkOf(std::initializer_list<RawStep> steps, std::uint64_t traceEnd) {
     stream->attach(raw.bytes);
     for (const RawStep& s : steps) {
         char* out = stream->room(item::kHeadBytesAtMost);
-        for (const std::uint64_t word : {item::kStep | item::kWide << 2, std::uint64_t{1}, std::uint64_t{s.quadruple},
-                                         s.traceAt, std::uint64_t{kZdd}, std::uint64_t{0}}) {
-            putWord(out, word);
-            out += 8;
-        }
-        stream->moveTo(out);
+        stream->moveTo(putWideHead(out, {.module = 1, .quadruple = s.quadruple, .traceAt = s.traceAt,
+                                         .traceBase = s.traceAt, .zdd = kZdd, .resultsAt = 0}));
         for (std::uint32_t w = 0; w < s.writes; ++w) stream->value(kZdd + 8 * w, item::sizeCode(2), w);
         ++raw.steps;
     }
