@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <random>
 
+#include "interp/output_file.h"
+#include "interp/trace_texts.h"
 #include "replay/record_reader.h"
 #include "replay_support.h"
 
@@ -45,6 +47,41 @@ TEST(ReplayRecord, TheRecordIsTheSameWhateverTheNumberOfEncoders) {
         for (unsigned e = 1; e < interp::RunRecorder::kMaxEncoders; ++e)
             EXPECT_TRUE(records[e] == records[0]) << e + 1 << " encoders, stopped at " << stop;
     }
+}
+
+// The trace passes through its writer's buffer many times and the output
+// grows every thousand passes: every step's bytes of the trace start where
+// the one before ended, at its quadruple's header, the last ending with the
+// file; the output grows at the steps that write it, and only there.
+TEST(ReplayRecord, EachStepKnowsItsPlaceInTheTraceAndTheOutputOfALongRun) {
+    RunFolder folder;
+    ASSERT_EQ(folder.run("SOIT i, t : ENTIER;\nDEBUT\n  t := 0;\n  POUR i := 1, 20000\n    t := t + i;\n"
+                         "    SI i / 1000 * 1000 = i : ECRIRE(t) FSI\n  FPOUR\nFIN\n"),
+              interp::RunOutcome::Success);
+    const std::string trace = readAll(folder.path() + "/finte.klq");
+    ASSERT_GT(trace.size(), 4 * interp::OutputFile::kCapacity);
+    RecordReader reader;
+    ASSERT_EQ(reader.open(folder.path() + "/finte.klx"), RecordReader::OpenError::None);
+    std::uint64_t traceAt = 0, resultsAt = 0, steps = 0;
+    StepRecord s;
+    for (std::size_t b = 0; b < reader.blocks().size(); ++b) {
+        for (RecordReader::Steps blockSteps(reader, b); blockSteps.next(s);) {
+            ++steps;
+            if (steps > 1) {
+                ASSERT_EQ(s.traceStart, traceAt) << "step " << steps;
+            }
+            const std::size_t header = trace.find_first_not_of('\n', s.traceStart);
+            ASSERT_EQ(trace.compare(header, interp::text::kQuadrupleOpen.size(), interp::text::kQuadrupleOpen), 0) << "step " << steps;
+            traceAt = s.traceStart + s.traceLength;
+            const bool writes = trace.compare(header + interp::text::kQuadrupleOpen.size(), 7, "Ecrire ") == 0;
+            ASSERT_EQ(s.resultsEnd > resultsAt, writes) << "step " << steps;
+            ASSERT_GE(s.resultsEnd, resultsAt) << "step " << steps;
+            resultsAt = s.resultsEnd;
+        }
+    }
+    EXPECT_EQ(steps, reader.steps());
+    EXPECT_EQ(traceAt, trace.size());
+    EXPECT_EQ(resultsAt, readAll(folder.path() + "/Resultats.klq").size());
 }
 
 TEST(ReplayRecord, StepsCutFromTheTraceAreNotReplayed) {
