@@ -19,6 +19,8 @@
 // step changed.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -111,6 +113,10 @@ public:
     // as a text is in its cell; `from` as for setBytes.
     void setCountedBytes(Address at, const void* from, std::uint8_t count) {
         std::uint8_t* to = writable(at, std::size_t{count} + 1);
+        if constexpr (std::endian::native == std::endian::little) {
+            if (stream_ != nullptr && count < 16) [[likely]]
+                return setShortCountedBytes(at, to, from, count);
+        }
         if (stream_ != nullptr && (*to != count || (count != 0 && std::memcmp(to + 1, from, count) != 0)))
             stream_->countedBytes(at, from, count);
         std::memmove(to + 1, from, count);
@@ -150,6 +156,21 @@ private:
             if (held != value) stream_->value(at, item::sizeCode(sizeof value), value);
         }
         std::memcpy(to, &value, sizeof value);
+    }
+    // A short text with its count, within 16 bytes, compared and logged as
+    // the cell's two words before and after it is written: the arena's
+    // slack makes 16 bytes readable wherever the cell lies.
+    void setShortCountedBytes(Address at, std::uint8_t* to, const void* from, std::uint8_t count) {
+        std::uint64_t before[2], after[2];
+        std::memcpy(before, to, sizeof before);
+        std::memmove(to + 1, from, count);
+        *to = count;
+        std::memcpy(after, to, sizeof after);
+        const unsigned n = count + 1u;
+        const std::uint64_t lowMask = ~std::uint64_t{0} >> (64 - 8 * std::min(n, 8u));
+        const std::uint64_t highMask = n > 8 ? ~std::uint64_t{0} >> (64 - 8 * (n - 8)) : 0;
+        if ((((before[0] ^ after[0]) & lowMask) | ((before[1] ^ after[1]) & highMask)) != 0)
+            stream_->shortItem(at, n, after[0] & lowMask, after[1] & highMask);
     }
     using Granule = std::uint32_t;
     static Granule granulesFor(std::size_t bytes);

@@ -124,7 +124,8 @@ public:
     // Room for `bytes` (at most kMaxItem) more at cursor(), the stage's
     // whole lines sent to the chunk if need be.
     char* room(std::size_t bytes) {
-        if (static_cast<std::size_t>(limit() - out_) < bytes) [[unlikely]]
+        // One comparison with a place computed from a constant.
+        if (out_ > limit() - bytes) [[unlikely]]
             sendLines();
         return out_;
     }
@@ -161,18 +162,20 @@ public:
         }
         manyBytes(at, from, count);
     }
-    // A byte of `count`, then the bytes: one item for a short text.
+    // A byte of `count`, then the bytes (the heap puts a short text, read
+    // back from its cell, as one shortItem).
     void countedBytes(std::uint32_t at, const void* from, std::uint8_t count) {
-        if constexpr (std::endian::native == std::endian::little) {
-            if (count < 16) [[likely]] {
-                std::uint64_t low, high;
-                shortBytes(static_cast<const unsigned char*>(from), count, low, high);
-                shortItem(at, count + 1u, low << 8 | count, high << 8 | low >> 56);
-                return;
-            }
-        }
         bytes(at + 1, from, count);
         value(at, item::sizeCode(1), count);
+    }
+    // A bytes item of at most 16 bytes, given as two little-endian words
+    // with zeros after the bytes.
+    void shortItem(std::uint32_t at, std::size_t count, std::uint64_t low, std::uint64_t high) {
+        char* out = room(24);
+        putWord(out, item::wordOf(item::kBytes, at, count));
+        putWord(out + 8, low);
+        putWord(out + 16, high);
+        out_ = out + 8 + item::paddedBytes(count);
     }
     void cleared(std::uint32_t at, std::size_t count) {
         clearedBytes_ += count;
@@ -189,14 +192,6 @@ private:
     // Room in the storage for `bytes` more after what was sent.
     char* storageFor(std::size_t bytes);
     void manyBytes(std::uint32_t at, const void* from, std::size_t count);
-    // A bytes item of at most 16 bytes, given as two words.
-    void shortItem(std::uint32_t at, std::size_t count, std::uint64_t low, std::uint64_t high) {
-        char* out = room(24);
-        putWord(out, item::wordOf(item::kBytes, at, count));
-        putWord(out + 8, low);
-        putWord(out + 16, high);
-        out_ = out + 8 + item::paddedBytes(count);
-    }
     // The `count` (at most 16) bytes at `p` as two little-endian words,
     // zeros after them. Overlapping loads: the bytes they share are the
     // same in both, so or-ing them together is exact.

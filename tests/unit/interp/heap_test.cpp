@@ -113,8 +113,9 @@ namespace {
 // zeros, give the heap's bytes. Texts of every short length are read
 // within themselves (each source a buffer of exactly its size), long ones
 // cut in pieces, values as the heap holds them, a new block as cleared
-// bytes; enough of them that the stage sends lines on before the end. The
-// same values stored again add nothing.
+// bytes; enough of them that the stage sends lines on before the end; a
+// text in the arena's last bytes. The same values stored again add
+// nothing.
 TEST(Heap, EveryChangeGoesToTheStreamWithTheBytesItWrites) {
     Heap heap(64 * 1024);
     ChunkBytes storage;
@@ -149,6 +150,7 @@ TEST(Heap, EveryChangeGoesToTheStreamWithTheBytesItWrites) {
         at = heap.allocate(8192);
         heap.setInteger(at + 100, 7);
     }
+    heap.setCountedBytes(static_cast<Address>(heap.size() - 6), "fin!!", 5);
     heap.logWritesTo(nullptr);
 
     std::vector<std::uint8_t> replayed(heap.size(), 0xee);
