@@ -17,6 +17,10 @@
 
 namespace interp {
 
+// The printers of the lines every step writes are inlined whatever the
+// compiler's estimate: at each call their fixed texts are constants,
+// copied in a store or two of known size, not by a loop over a length read
+// from memory.
 class Trace {
 public:
     explicit Trace(OutputFile& file) : out_(file) {}
@@ -24,29 +28,29 @@ public:
     OutputFile& file() { return out_; }
 
     // A fixed text alone on its line.
-    void line(std::string_view fixed) {
+    [[gnu::always_inline]] void line(std::string_view fixed) {
         Line l(out_);
         l.raw(fixed);
     }
     void empty() { out_.newline(); }
     // A fixed text and a number.
-    void number(std::string_view fixed, long value) {
+    [[gnu::always_inline]] void number(std::string_view fixed, long value) {
         Line l(out_);
         l.raw(fixed);
         l.number(value);
     }
     // A fixed text and program text.
-    void text(std::string_view fixed, std::string_view internal) {
+    [[gnu::always_inline]] void text(std::string_view fixed, std::string_view internal) {
         Line l(out_);
         l.raw(fixed);
         l.text(internal);
     }
     // "Zdd.@" word " : " reference (or NIL).
-    void link(Address word, Address reference) { pair(text::kLinkPrefix, word, reference); }
+    [[gnu::always_inline]] void link(Address word, Address reference) { pair(text::kLinkPrefix, word, reference); }
     // left " : " right (or NIL).
-    void pair(Address left, Address right) { pair({}, left, right); }
+    [[gnu::always_inline]] void pair(Address left, Address right) { pair({}, left, right); }
     // fixed, left " : " right (or NIL): the "Modification d'adresse" lines.
-    void pair(std::string_view fixed, Address left, Address right) {
+    [[gnu::always_inline]] void pair(std::string_view fixed, Address left, Address right) {
         Line l(out_);
         l.raw(fixed);
         l.number(left);
@@ -54,8 +58,8 @@ public:
         l.address(right);
     }
     // [fixed] cell " : " value.
-    void value(Address cell, long value) { this->value({}, cell, value); }
-    void value(std::string_view fixed, Address cell, long value) {
+    [[gnu::always_inline]] void value(Address cell, long value) { this->value({}, cell, value); }
+    [[gnu::always_inline]] void value(std::string_view fixed, Address cell, long value) {
         Line l(out_);
         l.raw(fixed);
         l.number(cell);
@@ -63,8 +67,8 @@ public:
         l.number(value);
     }
     // [fixed] cell " : " text.
-    void textValue(Address cell, std::string_view internal) { textValue({}, cell, internal); }
-    void textValue(std::string_view fixed, Address cell, std::string_view internal) {
+    [[gnu::always_inline]] void textValue(Address cell, std::string_view internal) { textValue({}, cell, internal); }
+    [[gnu::always_inline]] void textValue(std::string_view fixed, Address cell, std::string_view internal) {
         Line l(out_);
         l.raw(fixed);
         l.number(cell);
@@ -73,7 +77,7 @@ public:
     }
     // "@zdd." word " : " value, then the word's role (the link words of a
     // called module's zdd, its parameters).
-    void zoneLink(Address word, Address value, std::string_view role = {}) {
+    [[gnu::always_inline]] void zoneLink(Address word, Address value, std::string_view role = {}) {
         Line l(out_);
         l.raw(text::kZoneLinkPrefix);
         l.number(word);
