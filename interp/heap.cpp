@@ -7,8 +7,35 @@
 #include "interp/heap.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace interp {
+
+namespace {
+
+// Most blocks are a granule or a few (cells, small zdds): cleared by two
+// stores of a size known here, which may overlap, rather than by a
+// library call or a string instruction, whose start-up costs more than
+// such a block.
+[[gnu::always_inline]] inline void clearGranules(std::uint8_t* block, std::uint32_t count) {
+    static constexpr std::uint8_t kZeros[32] = {};
+    const std::size_t bytes = static_cast<std::size_t>(count) * Heap::kGranule;
+    const auto clearTwice = [block, bytes]<std::size_t kWidth>(std::integral_constant<std::size_t, kWidth>) {
+        std::memcpy(block, kZeros, kWidth);
+        std::memcpy(block + bytes - kWidth, kZeros, kWidth);
+    };
+    if (count <= 2) {
+        clearTwice(std::integral_constant<std::size_t, 8>{});
+    } else if (count <= 4) {
+        clearTwice(std::integral_constant<std::size_t, 16>{});
+    } else if (count <= 8) {
+        clearTwice(std::integral_constant<std::size_t, 32>{});
+    } else {
+        std::memset(block, 0, bytes);
+    }
+}
+
+}  // namespace
 
 Heap::Heap(std::size_t size)
     : granules_(static_cast<Granule>(std::clamp(size, kMinHeapSize, kMaxHeapSize) / kGranule)),
@@ -40,15 +67,7 @@ Address Heap::allocate(std::size_t bytes) {
     }
     live_[start] = need;
     if (stream_ != nullptr) stream_->cleared(static_cast<Address>(start * kGranule), static_cast<std::size_t>(need) * kGranule);
-    // Most blocks are a granule or a few (cells, small zdds): cleared in
-    // place rather than through a library call.
-    std::uint8_t* block = arena_.data() + static_cast<std::size_t>(start) * kGranule;
-    if (need <= 8) {
-        const std::uint64_t zero = 0;
-        for (Granule g = 0; g < need; ++g) std::memcpy(block + g * kGranule, &zero, kGranule);
-    } else {
-        std::memset(block, 0, static_cast<std::size_t>(need) * kGranule);
-    }
+    clearGranules(arena_.data() + static_cast<std::size_t>(start) * kGranule, need);
     return static_cast<Address>(start * kGranule);
 }
 
@@ -62,22 +81,36 @@ void Heap::release(Address block) {
 }
 
 void Heap::addHole(Granule start, Granule count) {
-    auto next = std::lower_bound(holes_.begin(), holes_.end(), start,
-                                 [](const Hole& h, Granule at) { return h.start < at; });
-    if (next != holes_.begin()) {
-        auto previous = std::prev(next);
-        if (previous->start + previous->count == start) {
-            start = previous->start;
-            count += previous->count;
-            next = holes_.erase(previous);
+    // Above every hole, as most releases of a stack-like program are: only
+    // the last hole and the top can be its neighbours.
+    if (holes_.empty() || holes_.back().start < start) {
+        if (!holes_.empty() && holes_.back().start + holes_.back().count == start) {
+            start = holes_.back().start;
+            count += holes_.back().count;
+            holes_.pop_back();
         }
+        if (start + count == top_)
+            top_ = start;
+        else
+            holes_.push_back(Hole{start, count});
+        return;
     }
-    if (next != holes_.end() && start + count == next->start) {
-        count += next->count;
-        next = holes_.erase(next);
-    }
-    if (start + count == top_) {
-        top_ = start;
+    // Below the last hole: it lies between two holes or below the first,
+    // and never reaches the top. Merged in place, one move of the list at
+    // most.
+    const auto next = std::lower_bound(holes_.begin(), holes_.end(), start,
+                                       [](const Hole& h, Granule at) { return h.start < at; });
+    const auto previous = next == holes_.begin() ? holes_.end() : std::prev(next);
+    const bool joinsPrevious = previous != holes_.end() && previous->start + previous->count == start;
+    const bool joinsNext = start + count == next->start;
+    if (joinsPrevious && joinsNext) {
+        previous->count += count + next->count;
+        holes_.erase(next);
+    } else if (joinsPrevious) {
+        previous->count += count;
+    } else if (joinsNext) {
+        next->start = start;
+        next->count += count;
     } else {
         holes_.insert(next, Hole{start, count});
     }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "interp/heap.h"
@@ -51,6 +53,50 @@ TEST(Heap, NeighbouringReleasesMergeAndGiveTheTopBack) {
     heap.release(c);  // a + b + c reach the top: all free again
     EXPECT_EQ(heap.freeBytes(), heap.size() - Heap::kGranule);
     EXPECT_EQ(heap.allocate(24), a);
+}
+
+// Against a plain model, a map of the granules in use: whatever the order
+// of allocations and releases, each block is the lowest run of free
+// granules large enough, every byte of it zero, and what is free adds up.
+TEST(Heap, AnyOrderOfAllocationsAndReleasesGivesFirstFitBlocksOfZeros) {
+    Heap heap(64 * 1024);
+    const std::size_t granules = heap.size() / Heap::kGranule;
+    std::vector<bool> used(granules, false);
+    used[0] = true;
+    std::vector<std::pair<Address, std::size_t>> live;  // address, granules
+    std::mt19937 random(12345);
+    const auto modelFirstFit = [&](std::size_t need) -> Address {
+        for (std::size_t g = 1, run = 0; g < granules; ++g) {
+            run = used[g] ? 0 : run + 1;
+            if (run == need) return static_cast<Address>((g + 1 - need) * Heap::kGranule);
+        }
+        return kNil;
+    };
+    for (int op = 0; op < 20000; ++op) {
+        if (live.empty() || random() % 5 < 3) {
+            // Mostly small blocks, now and then one past the sizes cleared in place.
+            const std::size_t bytes = random() % 8 == 0 ? 1 + random() % 400 : 1 + random() % 64;
+            const std::size_t need = (bytes + Heap::kGranule - 1) / Heap::kGranule;
+            const Address expected = modelFirstFit(need);
+            const Address got = heap.allocate(bytes);
+            ASSERT_EQ(got, expected) << "operation " << op << ", " << bytes << " bytes";
+            if (got == kNil) continue;
+            const std::uint8_t* block = heap.bytes(got, need * Heap::kGranule);
+            ASSERT_TRUE(std::all_of(block, block + need * Heap::kGranule, [](std::uint8_t b) { return b == 0; }))
+                << "operation " << op;
+            for (std::size_t i = 0; i < need * Heap::kGranule; ++i) heap.setByte(got + static_cast<Address>(i), 0xa5);
+            for (std::size_t g = 0; g < need; ++g) used[got / Heap::kGranule + g] = true;
+            live.emplace_back(got, need);
+        } else {
+            const std::size_t pick = random() % live.size();
+            const auto [at, need] = live[pick];
+            live[pick] = live.back();
+            live.pop_back();
+            heap.release(at);
+            for (std::size_t g = 0; g < need; ++g) used[at / Heap::kGranule + g] = false;
+        }
+    }
+    EXPECT_EQ(heap.freeBytes(), static_cast<std::size_t>(std::count(used.begin(), used.end(), false)) * Heap::kGranule);
 }
 
 TEST(Heap, ReusedBlocksStartZeroed) {
