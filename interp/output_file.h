@@ -116,12 +116,16 @@ public:
         return at + 1;
     }
     // Copies of a known size compile to a few moves: short pieces are
-    // copied as overlapping words rather than through a library call.
+    // copied as overlapping words rather than through a library call, long
+    // ones 16 bytes at a time.
     static char* put(char* at, std::string_view utf8) {
         const char* from = utf8.data();
         const std::size_t n = utf8.size();
-        if (n >= 8) {
-            for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(at + i, from + i, 8);
+        if (n >= 16) {
+            for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(at + i, from + i, 16);
+            std::memcpy(at + n - 16, from + n - 16, 16);
+        } else if (n >= 8) {
+            std::memcpy(at, from, 8);
             std::memcpy(at + n - 8, from + n - 8, 8);
         } else if (n >= 4) {
             std::memcpy(at, from, 4);
