@@ -79,12 +79,14 @@ public:
     void commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
 
     // A block whose storage goes on for at least kSlack bytes after it
-    // (the prepared headers of the quadruples, some 60 bytes each): copied
-    // in 32-byte steps.
-    static constexpr std::size_t kSlack = 32;
+    // (the prepared headers of the quadruples, 60 to 70 bytes each):
+    // its first kSlack bytes copied whole, in a few moves and no loop, the
+    // rest in 32-byte steps.
+    static constexpr std::size_t kSlack = 80;
     void padded(std::string_view utf8) {
         char* at = reserve(utf8.size() + kSlack);
-        for (std::size_t i = 0; i < utf8.size(); i += 32) std::memcpy(at + i, utf8.data() + i, 32);
+        std::memcpy(at, utf8.data(), kSlack);
+        for (std::size_t i = kSlack; i < utf8.size(); i += 32) std::memcpy(at + i, utf8.data() + i, 32);
         commit(at + utf8.size());
     }
     void raw(std::string_view utf8) {
