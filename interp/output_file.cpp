@@ -22,7 +22,8 @@ constexpr char kDigitPairs[] =
 
 }  // namespace
 
-OutputFile::OutputFile() : buffer_(new char[kCapacity]), spare_(new char[kCapacity]) {}
+OutputFile::OutputFile()
+    : buffer_(new char[kCapacity]), spare_(new char[kCapacity]), cursor_(buffer_.get()), roomEnd_(buffer_.get() + kCapacity) {}
 
 OutputFile::~OutputFile() {
     if (fd_ >= 0) {
@@ -43,7 +44,7 @@ bool OutputFile::create(const std::string& path) {
     if (fd < 0) return false;
     fd_ = fd;
     path_ = path;
-    used_ = 0;
+    cursor_ = buffer_.get();
     flushed_ = 0;
     writeError_ = 0;
     updateCapacity();
@@ -51,10 +52,12 @@ bool OutputFile::create(const std::string& path) {
 }
 
 void OutputFile::updateCapacity() {
-    capacity_ = kCapacity;
-    if (limit_ == 0) return;
-    const std::uint64_t remaining = limit_ > flushed_ ? limit_ - flushed_ : 0;
-    if (remaining + kMaxPiece < kCapacity) capacity_ = static_cast<std::size_t>(remaining + kMaxPiece);
+    std::size_t capacity = kCapacity;
+    if (limit_ != 0) {
+        const std::uint64_t remaining = limit_ > flushed_ ? limit_ - flushed_ : 0;
+        if (remaining + kMaxPiece < kCapacity) capacity = static_cast<std::size_t>(remaining + kMaxPiece);
+    }
+    roomEnd_ = buffer_.get() + capacity;
 }
 
 namespace {
@@ -167,36 +170,37 @@ void OutputFile::makeRoom(std::size_t bytes) {
 }
 
 void OutputFile::flush(bool last) {
-    if (fd_ < 0 || used_ == 0) {
-        used_ = 0;
+    std::size_t used = bufferedBytes();
+    if (fd_ < 0 || used == 0) {
+        cursor_ = buffer_.get();
         return;
     }
     waitForWriter();
     if (zeroOnFlush_ != nullptr) *zeroOnFlush_ = 0;
-    const bool overLimit = limit_ != 0 && flushed_ + used_ > limit_;
+    const bool overLimit = limit_ != 0 && flushed_ + used > limit_;
     if (overLimit) {
         // Up to the last line end that still fits.
         const auto room = static_cast<std::size_t>(limit_ - flushed_);
         const std::string_view fitting(buffer_.get(), room);
         const std::size_t lineEnd = fitting.rfind('\n');
-        used_ = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+        used = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
     }
     if (last && !writer_.joinable()) {
-        const int error = console::writeAll(fd_, {buffer_.get(), used_}) ? 0 : errno;
-        flushed_ += used_;
-        used_ = 0;
+        const int error = console::writeAll(fd_, {buffer_.get(), used}) ? 0 : errno;
+        flushed_ += used;
+        cursor_ = buffer_.get();
         if (error != 0) fail(error);
     } else {
         if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
         {
             std::lock_guard lock(mutex_);
             pending_ = buffer_.get();
-            pendingSize_ = used_;
+            pendingSize_ = used;
         }
         changed_.notify_all();
         std::swap(buffer_, spare_);
-        flushed_ += used_;
-        used_ = 0;
+        flushed_ += used;
+        cursor_ = buffer_.get();
         updateCapacity();
     }
     if (overLimit) {
@@ -221,7 +225,7 @@ void OutputFile::waitForWriter() {
 void OutputFile::fail(int err) {
     stopWriter();
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-    used_ = 0;
+    cursor_ = buffer_.get();
     throw OutputFailure{path_, err, 0};
 }
 

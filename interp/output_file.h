@@ -73,10 +73,10 @@ public:
     // Room for `bytes` more bytes at the end of the buffer (at most
     // kMaxPiece), written out first if need be.
     char* reserve(std::size_t bytes) {
-        if (capacity_ - used_ < bytes) makeRoom(bytes);
-        return buffer_.get() + used_;
+        if (static_cast<std::size_t>(roomEnd_ - cursor_) < bytes) makeRoom(bytes);
+        return cursor_;
     }
-    void commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+    void commit(char* end) { cursor_ = end; }
 
     // A block whose storage goes on for at least kSlack bytes after it
     // (the prepared headers of the quadruples, 60 to 70 bytes each):
@@ -104,9 +104,9 @@ public:
     // Writes the buffer out and closes; throws OutputFailure on a failure.
     void close();
     // Bytes written so far (buffered ones included).
-    std::uint64_t bytesWritten() const { return flushed_ + used_; }
+    std::uint64_t bytesWritten() const { return flushed_ + bufferedBytes(); }
     // Bytes in the buffer, not handed to the writer yet: at most kCapacity.
-    std::size_t bufferedBytes() const { return used_; }
+    std::size_t bufferedBytes() const { return static_cast<std::size_t>(cursor_ - buffer_.get()); }
     // Sets `*word` to zero whenever the buffer is handed over (nullptr: no
     // more): how a watcher that reads one word at every step learns that
     // bytesWritten() is no longer what it was plus what is buffered.
@@ -132,8 +132,11 @@ public:
         } else if (n >= 4) {
             std::memcpy(at, from, 4);
             std::memcpy(at + n - 4, from + n - 4, 4);
-        } else {
-            for (std::size_t i = 0; i < n; ++i) at[i] = from[i];
+        } else if (n >= 2) {
+            std::memcpy(at, from, 2);
+            std::memcpy(at + n - 2, from + n - 2, 2);
+        } else if (n == 1) {
+            *at = *from;
         }
         return at + n;
     }
@@ -192,8 +195,11 @@ private:
 
     std::unique_ptr<char[]> buffer_;  // the one being filled
     std::unique_ptr<char[]> spare_;   // the one being written, or free
-    std::size_t used_ = 0;
-    std::size_t capacity_ = kCapacity;  // of buffer_, as far as reserve() uses it
+    // Where the next byte goes, and the end of what reserve() uses of
+    // buffer_: pointers, so that a line's reserve and commit are a
+    // comparison and a store.
+    char* cursor_ = nullptr;
+    char* roomEnd_ = nullptr;
     std::uint64_t flushed_ = 0;
     int fd_ = -1;
     std::string path_;
