@@ -48,7 +48,7 @@ void runSteps(Execution& x) {
         if (x.steps == x.stepLimit) [[unlikely]]
             raiseStepLimit(x.line);
         if constexpr (kRecorded)
-            recorder->beginStep(x.steps, x.currentModule, x.counter, x.memory.currentZdd, x.traceFile.bufferedBytes());
+            recorder->beginStep(x.steps, in.stepHead, x.memory.currentZdd, x.traceFile.bufferedBytes());
         x.line = x.memory.runningLine = in.num;
         ++x.steps;
         x.trace.block(module.header(in));

@@ -27,7 +27,11 @@ public:
             }
         }
         m.code.reserve(tables_.quadruples.size());
-        for (const compiler::Quadruple& q : tables_.quadruples) m.code.push_back(instruction(q, m));
+        for (const compiler::Quadruple& q : tables_.quadruples) {
+            m.code.push_back(instruction(q, m));
+            m.code.back().stepHead = item::stepHeadOf(static_cast<std::uint32_t>(number_),
+                                                      static_cast<std::uint32_t>(m.code.size()));
+        }
         m.headers.append(OutputFile::kSlack, ' ');  // what the copy of the last header reads past it
         if (number_ != compiler::kMainModule && !m.code.empty() && m.code.front().op == Op::Proc)
             m.parameterCount = m.code.front().pt1;

@@ -63,6 +63,7 @@ struct Instruction {
     Operand a, b, c;     // the operands that are objects, by position
     int callee = 0;      // Call: the module named by the reference, 0 when none
     std::uint32_t headerStart = 0, headerLength = 0;
+    std::uint32_t stepHead = 0;  // its steps' head in a recorded run (item::stepHeadOf)
     std::string_view cop;
 };
 

@@ -118,8 +118,8 @@ inline const char* BlockEncoder::readHead(const char* p, Head& h) {
         h.resultsAt = wide.resultsAt;
         return p + sizeof wide;
     }
-    h.module = static_cast<std::uint32_t>(word >> item::kModuleShift & (item::kModuleLimit - 1));
-    h.quadruple = static_cast<std::uint32_t>(word >> item::kQuadrupleShift & (item::kQuadrupleLimit - 1));
+    h.module = item::moduleOf(word);
+    h.quadruple = item::quadrupleOf(word);
     h.traceAt = h.traceBase + (word >> item::kBufferedShift);
     if (flags & item::kZddFollows) {
         std::uint64_t zdd;

@@ -171,13 +171,13 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath, unsigned en
 
 // A chunk's first or last step, no room for a head, or a head that does
 // not fit in a word: a head in full.
-void RunRecorder::beginStepSlowly(std::uint64_t step, int module, int quadruple, Address zdd) {
+void RunRecorder::beginStepSlowly(std::uint64_t step, std::uint32_t stepHead, Address zdd) {
+    const std::uint32_t module = item::moduleOf(stepHead), quadruple = item::quadrupleOf(stepHead);
     const std::uint64_t traceAt = trace_->bytesWritten();
-    const item::WideHead s{static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), traceAt,
-                           traceAt - trace_->bufferedBytes(), zdd, results_->bytesWritten()};
+    const item::WideHead s{module, quadruple, traceAt, traceAt - trace_->bufferedBytes(), zdd, results_->bytesWritten()};
     syncChunk(step);
     if (chunk_.steps == kChunkSteps || chunk_.steps == 0) nextChunk(s);
-    noteLastStep(static_cast<std::uint32_t>(module), static_cast<std::uint32_t>(quadruple), zdd);
+    noteLastStep(module, quadruple, zdd);
     ++steps_;
     ++chunk_.steps;
     stream_.moveTo(putWideHead(stream_.room(item::kHeadBytesAtMost), s));

@@ -58,11 +58,11 @@ public:
     // as the machine has room for.
     bool start(Execution& x, const std::string& sourcePath, unsigned encoders = 0);
     static constexpr std::uint32_t kMaxEncoders = 3;
-    // Before `quadruple` of `module` runs in the activation `zdd`, `step`
-    // steps begun before it, the trace's buffer holding `traceBuffered`
-    // bytes: ends the step before it. Inline, and a few stores and
-    // copies: it runs every step.
-    void beginStep(std::uint64_t step, int module, int quadruple, Address zdd, std::size_t traceBuffered);
+    // Before the quadruple of `stepHead` (item::stepHeadOf: its module and
+    // number) runs in the activation `zdd`, `step` steps begun before it,
+    // the trace's buffer holding `traceBuffered` bytes: ends the step
+    // before it. Inline, and a few stores and copies: it runs every step.
+    void beginStep(std::uint64_t step, std::uint32_t stepHead, Address zdd, std::size_t traceBuffered);
     // Ends the last step: what the run does after it is not a step's.
     // Its chunk is handed over to the encoders, if the run has some.
     void endRun(Execution& x);
@@ -75,7 +75,7 @@ private:
     // On the run's side. beginStep's fast way is one check (the step is
     // not a chunk's first or last, the stream has room for its head); the
     // rest goes the slow way, out of line.
-    [[gnu::noinline]] void beginStepSlowly(std::uint64_t step, int module, int quadruple, Address zdd);
+    [[gnu::noinline]] void beginStepSlowly(std::uint64_t step, std::uint32_t stepHead, Address zdd);
     void syncChunk(std::uint64_t stepsBegun);
     void takeItems();
     void nextChunk(const item::WideHead& s);
@@ -170,21 +170,18 @@ private:
 // trace's buffer moved, their files have sent this step the slow way.
 // Inlined whatever the compiler's estimate: it runs every step, from one
 // place.
-[[gnu::always_inline]] inline void RunRecorder::beginStep(std::uint64_t step, int module, int quadruple, Address zdd,
+[[gnu::always_inline]] inline void RunRecorder::beginStep(std::uint64_t step, std::uint32_t stepHead, Address zdd,
                                                           std::size_t traceBuffered) {
     char* const out = stream_.cursor();
     if (step >= slowStep_ || out > stream_.limit() - item::kHeadBytesAtMost) [[unlikely]] {
-        beginStepSlowly(step, module, quadruple, zdd);
+        beginStepSlowly(step, stepHead, zdd);
         return;
     }
     // No module or quadruple number of a program passes the head's limits,
     // nor the bytes of the trace's buffer.
-    static_assert(compiler::kMaxModules < item::kModuleLimit && compiler::kMaxQuadruples < item::kModuleLimit &&
-                  item::kModuleLimit <= item::kQuadrupleLimit && OutputFile::kCapacity >> 32 == 0);
-    const auto m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(module));
-    const auto q = static_cast<std::uint64_t>(static_cast<std::uint32_t>(quadruple));
-    std::uint64_t head = item::kStep | m << item::kModuleShift | q << item::kQuadrupleShift |
-                         std::uint64_t{traceBuffered} << item::kBufferedShift;
+    static_assert(compiler::kMaxModules < item::kModuleLimit && compiler::kMaxQuadruples < item::kQuadrupleLimit &&
+                  OutputFile::kCapacity >> 32 == 0);
+    std::uint64_t head = stepHead | std::uint64_t{traceBuffered} << item::kBufferedShift;
     char* end = out + 8;
     if (zdd != lastZdd_) [[unlikely]] {
         head |= item::kZddFollows << 2;

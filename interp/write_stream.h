@@ -48,6 +48,15 @@ inline constexpr unsigned kModuleShift = 5, kQuadrupleShift = 16, kBufferedShift
 inline constexpr std::uint64_t kModuleLimit = 1u << (kQuadrupleShift - kModuleShift);
 inline constexpr std::uint64_t kQuadrupleLimit = 1u << (kBufferedShift - kQuadrupleShift);
 inline constexpr std::uint64_t kAtLimit = std::uint64_t{1} << 28;
+// A step head's bits that depend only on its quadruple, kept with each
+// quadruple when its module is decoded: the run ors in the rest.
+inline constexpr std::uint32_t stepHeadOf(std::uint32_t module, std::uint32_t quadruple) {
+    return static_cast<std::uint32_t>(kStep | module << kModuleShift | quadruple << kQuadrupleShift);
+}
+inline std::uint32_t moduleOf(std::uint64_t head) { return static_cast<std::uint32_t>(head >> kModuleShift & (kModuleLimit - 1)); }
+inline std::uint32_t quadrupleOf(std::uint64_t head) {
+    return static_cast<std::uint32_t>(head >> kQuadrupleShift & (kQuadrupleLimit - 1));
+}
 
 // A step's head in full, after its first word, as it lies in the stream.
 struct WideHead {
