@@ -23,7 +23,10 @@ constexpr char kDigitPairs[] =
 }  // namespace
 
 OutputFile::OutputFile()
-    : buffer_(new char[kCapacity]), spare_(new char[kCapacity]), cursor_(buffer_.get()), roomEnd_(buffer_.get() + kCapacity) {}
+    : buffer_(new char[kCapacity]),
+      spare_(new char[kCapacity]),
+      cursor_(buffer_.get()),
+      roomEnd_(buffer_.get() + kCapacity) {}
 
 OutputFile::~OutputFile() {
     if (fd_ >= 0) {

@@ -169,12 +169,13 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath, unsigned en
 
 // ---- The run's side ----
 
-// A chunk's first or last step, no room for a head, or a head that does
-// not fit in a word: a head in full.
+// A chunk's first or last step, no room for a head, or the first step
+// after the results or the trace's buffer moved: a head in full.
 void RunRecorder::beginStepSlowly(std::uint64_t step, std::uint32_t stepHead, Address zdd) {
     const std::uint32_t module = item::moduleOf(stepHead), quadruple = item::quadrupleOf(stepHead);
     const std::uint64_t traceAt = trace_->bytesWritten();
-    const item::WideHead s{module, quadruple, traceAt, traceAt - trace_->bufferedBytes(), zdd, results_->bytesWritten()};
+    const item::WideHead s{module, quadruple, traceAt, traceAt - trace_->bufferedBytes(),
+                           zdd, results_->bytesWritten()};
     syncChunk(step);
     if (chunk_.steps == kChunkSteps || chunk_.steps == 0) nextChunk(s);
     noteLastStep(module, quadruple, zdd);

@@ -21,7 +21,6 @@
 
 #include <array>
 #include <atomic>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -73,8 +72,9 @@ public:
 
 private:
     // On the run's side. beginStep's fast way is one check (the step is
-    // not a chunk's first or last, the stream has room for its head); the
-    // rest goes the slow way, out of line.
+    // not a chunk's first or last nor the first since the results or the
+    // trace's buffer moved, the stream has room for its head); the rest
+    // goes the slow way, out of line.
     [[gnu::noinline]] void beginStepSlowly(std::uint64_t step, std::uint32_t stepHead, Address zdd);
     void syncChunk(std::uint64_t stepsBegun);
     void takeItems();

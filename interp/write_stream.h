@@ -53,7 +53,9 @@ inline constexpr std::uint64_t kAtLimit = std::uint64_t{1} << 28;
 inline constexpr std::uint32_t stepHeadOf(std::uint32_t module, std::uint32_t quadruple) {
     return static_cast<std::uint32_t>(kStep | module << kModuleShift | quadruple << kQuadrupleShift);
 }
-inline std::uint32_t moduleOf(std::uint64_t head) { return static_cast<std::uint32_t>(head >> kModuleShift & (kModuleLimit - 1)); }
+inline std::uint32_t moduleOf(std::uint64_t head) {
+    return static_cast<std::uint32_t>(head >> kModuleShift & (kModuleLimit - 1));
+}
 inline std::uint32_t quadrupleOf(std::uint64_t head) {
     return static_cast<std::uint32_t>(head >> kQuadrupleShift & (kQuadrupleLimit - 1));
 }

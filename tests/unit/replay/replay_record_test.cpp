@@ -71,9 +71,10 @@ TEST(ReplayRecord, EachStepKnowsItsPlaceInTheTraceAndTheOutputOfALongRun) {
                 ASSERT_EQ(s.traceStart, traceAt) << "step " << steps;
             }
             const std::size_t header = trace.find_first_not_of('\n', s.traceStart);
-            ASSERT_EQ(trace.compare(header, interp::text::kQuadrupleOpen.size(), interp::text::kQuadrupleOpen), 0) << "step " << steps;
+            const std::string_view open = interp::text::kQuadrupleOpen;
+            ASSERT_EQ(trace.compare(header, open.size(), open), 0) << "step " << steps;
             traceAt = s.traceStart + s.traceLength;
-            const bool writes = trace.compare(header + interp::text::kQuadrupleOpen.size(), 7, "Ecrire ") == 0;
+            const bool writes = trace.compare(header + open.size(), 7, "Ecrire ") == 0;
             ASSERT_EQ(s.resultsEnd > resultsAt, writes) << "step " << steps;
             ASSERT_GE(s.resultsEnd, resultsAt) << "step " << steps;
             resultsAt = s.resultsEnd;
