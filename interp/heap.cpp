@@ -7,32 +7,33 @@
 #include "interp/heap.h"
 
 #include <algorithm>
-#include <type_traits>
 
 namespace interp {
 
 namespace {
 
+// `bytes` (at least kWidth) zeroed from `block` by two stores, which
+// overlap where the block is shorter than two.
+template <std::size_t kWidth>
+void clearEnds(std::uint8_t* block, std::size_t bytes) {
+    static constexpr std::uint8_t kZeros[kWidth] = {};
+    std::memcpy(block, kZeros, kWidth);
+    std::memcpy(block + bytes - kWidth, kZeros, kWidth);
+}
+
 // Most blocks are a granule or a few (cells, small zdds): cleared by two
-// stores of a size known here, which may overlap, rather than by a
-// library call or a string instruction, whose start-up costs more than
-// such a block.
-[[gnu::always_inline]] inline void clearGranules(std::uint8_t* block, std::uint32_t count) {
-    static constexpr std::uint8_t kZeros[32] = {};
+// stores of a size known here rather than by a library call or a string
+// instruction, whose start-up costs more than such a block.
+void clearGranules(std::uint8_t* block, std::uint32_t count) {
     const std::size_t bytes = static_cast<std::size_t>(count) * Heap::kGranule;
-    const auto clearTwice = [block, bytes]<std::size_t kWidth>(std::integral_constant<std::size_t, kWidth>) {
-        std::memcpy(block, kZeros, kWidth);
-        std::memcpy(block + bytes - kWidth, kZeros, kWidth);
-    };
-    if (count <= 2) {
-        clearTwice(std::integral_constant<std::size_t, 8>{});
-    } else if (count <= 4) {
-        clearTwice(std::integral_constant<std::size_t, 16>{});
-    } else if (count <= 8) {
-        clearTwice(std::integral_constant<std::size_t, 32>{});
-    } else {
+    if (count <= 2)
+        clearEnds<8>(block, bytes);
+    else if (count <= 4)
+        clearEnds<16>(block, bytes);
+    else if (count <= 8)
+        clearEnds<32>(block, bytes);
+    else
         std::memset(block, 0, bytes);
-    }
 }
 
 }  // namespace
