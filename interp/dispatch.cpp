@@ -45,10 +45,18 @@ void runSteps(Execution& x) {
         const ModuleCode& module = *x.code;
         if (x.counter > module.pteurquad()) return;
         const Instruction& in = module.code[static_cast<std::size_t>(x.counter - 1)];
-        if (x.steps == x.stepLimit) [[unlikely]]
+        if constexpr (kRecorded) {
+            // One comparison for both: most steps are neither the last
+            // allowed nor one whose head the record takes the slow way.
+            if (x.steps >= x.stepCheck) [[unlikely]] {
+                if (x.steps == x.stepLimit) raiseStepLimit(x.line);
+                recorder->beginStepSlowly(x.steps, in.stepHead, x.memory.currentZdd);
+            } else {
+                recorder->beginStep(in.stepHead, x.memory.currentZdd, x.traceFile.bufferedBytes());
+            }
+        } else if (x.steps == x.stepLimit) [[unlikely]] {
             raiseStepLimit(x.line);
-        if constexpr (kRecorded)
-            recorder->beginStep(x.steps, in.stepHead, x.memory.currentZdd, x.traceFile.bufferedBytes());
+        }
         x.line = x.memory.runningLine = in.num;
         ++x.steps;
         x.trace.block(module.header(in));

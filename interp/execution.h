@@ -74,6 +74,9 @@ struct Execution {
     int line = 0;      // NUM of the quadruple being executed
     std::uint64_t steps = 0;  // quadruples executed
     std::uint64_t stepLimit = ~std::uint64_t{0};  // RunOptions::stepLimit, or none
+    // A recorded run looks past its fast way from this step count on: the
+    // step limit, or sooner the record's next step that takes its slow way.
+    std::uint64_t stepCheck = ~std::uint64_t{0};
     RunRecorder* recorder = nullptr;  // when the run is recorded
     Address sommet = kNil;  // sommet de pile: the zdd of the running activation
 };

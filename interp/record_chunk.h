@@ -33,7 +33,7 @@ struct RawChunk {
 // Steps per chunk: enough that handing a chunk over costs the run little
 // per step, few enough that the ring of them stays some hundreds of KB.
 // Blocks are whole chunks: every chunk but the run's last is full.
-inline constexpr std::uint32_t kChunkSteps = 512;
+inline constexpr std::uint32_t kChunkSteps = 1024;
 static_assert(replay::format::kBlockSteps % kChunkSteps == 0);
 inline constexpr std::uint32_t kChunksPerBlock = replay::format::kBlockSteps / kChunkSteps;
 

@@ -162,15 +162,18 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath, unsigned en
     results_ = &x.results;
     stream_.attach(chunk_.bytes);
     x.heap.logWritesTo(&stream_);
-    x.traceFile.zeroOnFlush(&slowStep_);
-    x.results.zeroOnOutput(&slowStep_);
+    stepCheck_ = &x.stepCheck;
+    stepLimit_ = x.stepLimit;
+    *stepCheck_ = 0;  // the first step starts a chunk
+    x.traceFile.zeroOnFlush(stepCheck_);
+    x.results.zeroOnOutput(stepCheck_);
     return true;
 }
 
 // ---- The run's side ----
 
-// A chunk's first or last step, no room for a head, or the first step
-// after the results or the trace's buffer moved: a head in full.
+// A chunk's first or last step, or the first step after the results or
+// the trace's buffer moved: a head in full.
 void RunRecorder::beginStepSlowly(std::uint64_t step, std::uint32_t stepHead, Address zdd) {
     const std::uint32_t module = item::moduleOf(stepHead), quadruple = item::quadrupleOf(stepHead);
     const std::uint64_t traceAt = trace_->bytesWritten();
@@ -184,7 +187,7 @@ void RunRecorder::beginStepSlowly(std::uint64_t step, std::uint32_t stepHead, Ad
     stream_.moveTo(putWideHead(stream_.room(item::kHeadBytesAtMost), s));
     lastZdd_ = zdd;
     // The chunk's last step comes this way too, to be noted.
-    slowStep_ = step + (kChunkSteps - chunk_.steps);
+    *stepCheck_ = std::min(stepLimit_, step + (kChunkSteps - chunk_.steps));
     open_ = true;
 }
 
@@ -289,6 +292,7 @@ void RunRecorder::endRun(Execution& x) {
     heap_->logWritesTo(nullptr);
     x.traceFile.zeroOnFlush(nullptr);
     x.results.zeroOnOutput(nullptr);
+    *stepCheck_ = stepLimit_;
     syncChunk(x.steps);
     if (open_) closeChunk(x.traceFile.bytesWritten(), x.results.bytesWritten(), true);
     ended_ = true;

@@ -58,10 +58,15 @@ public:
     bool start(Execution& x, const std::string& sourcePath, unsigned encoders = 0);
     static constexpr std::uint32_t kMaxEncoders = 3;
     // Before the quadruple of `stepHead` (item::stepHeadOf: its module and
-    // number) runs in the activation `zdd`, `step` steps begun before it,
-    // the trace's buffer holding `traceBuffered` bytes: ends the step
-    // before it. Inline, and a few stores and copies: it runs every step.
-    void beginStep(std::uint64_t step, std::uint32_t stepHead, Address zdd, std::size_t traceBuffered);
+    // number) runs in the activation `zdd`, the trace's buffer holding
+    // `traceBuffered` bytes: ends the step before it. Inline, and a few
+    // stores: it runs every step. The run calls it while its step count is
+    // below Execution::stepCheck, which the recorder keeps, and
+    // beginStepSlowly once it is not.
+    void beginStep(std::uint32_t stepHead, Address zdd, std::size_t traceBuffered);
+    // The same, `step` steps begun before it: a chunk's first or last step,
+    // or the first after the results or the trace's buffer moved.
+    [[gnu::noinline]] void beginStepSlowly(std::uint64_t step, std::uint32_t stepHead, Address zdd);
     // Ends the last step: what the run does after it is not a step's.
     // Its chunk is handed over to the encoders, if the run has some.
     void endRun(Execution& x);
@@ -71,11 +76,7 @@ public:
     void finish(Execution& x);
 
 private:
-    // On the run's side. beginStep's fast way is one check (the step is
-    // not a chunk's first or last nor the first since the results or the
-    // trace's buffer moved, the stream has room for its head); the rest
-    // goes the slow way, out of line.
-    [[gnu::noinline]] void beginStepSlowly(std::uint64_t step, std::uint32_t stepHead, Address zdd);
+    // On the run's side.
     void syncChunk(std::uint64_t stepsBegun);
     void takeItems();
     void nextChunk(const item::WideHead& s);
@@ -108,12 +109,14 @@ private:
     std::uint64_t steps_ = 0;  // steps begun so far, as of the last syncChunk
     bool open_ = false;        // a chunk has steps: its last step's writes are still coming
     bool ended_ = false;       // the run's last step is ended
-    // The first step from which the slow way is taken again. The results
+    // The run's Execution::stepCheck: the first step from which the slow
+    // way is taken again, or the step limit if it comes first. The results
     // file sets it to zero when it writes, and the trace when it hands its
     // buffer over, so that the step after has a head that says where they
     // are: between two such heads, the trace's bytes are those handed over
     // at the first and those buffered.
-    std::uint64_t slowStep_ = 0;
+    std::uint64_t* stepCheck_ = nullptr;
+    std::uint64_t stepLimit_ = 0;
     const OutputFile* trace_ = nullptr;
     const ResultsFile* results_ = nullptr;
     // What the step before put in its head, or carried from earlier ones.
@@ -168,28 +171,26 @@ private:
 // this one's head: one word (module, quadruple, the trace's bytes in its
 // buffer), a word more where the zdd moved. Where the results or the
 // trace's buffer moved, their files have sent this step the slow way.
-// Inlined whatever the compiler's estimate: it runs every step, from one
-// place.
-[[gnu::always_inline]] inline void RunRecorder::beginStep(std::uint64_t step, std::uint32_t stepHead, Address zdd,
+// No check of room: the stream keeps room for a chunk's fast heads past
+// every checked write. Inlined whatever the compiler's estimate: it runs
+// every step, from one place.
+[[gnu::always_inline]] inline void RunRecorder::beginStep(std::uint32_t stepHead, Address zdd,
                                                           std::size_t traceBuffered) {
+    static_assert(kChunkSteps * item::kFastHeadBytesAtMost <= WriteStream::kUncheckedRoom);
     char* const out = stream_.cursor();
-    if (step >= slowStep_ || out > stream_.limit() - item::kHeadBytesAtMost) [[unlikely]] {
-        beginStepSlowly(step, stepHead, zdd);
-        return;
-    }
     // No module or quadruple number of a program passes the head's limits,
     // nor the bytes of the trace's buffer.
     static_assert(compiler::kMaxModules < item::kModuleLimit && compiler::kMaxQuadruples < item::kQuadrupleLimit &&
                   OutputFile::kCapacity >> 32 == 0);
-    std::uint64_t head = stepHead | std::uint64_t{traceBuffered} << item::kBufferedShift;
+    static_assert(item::kBufferedShift == 32);
     char* end = out + 8;
     if (zdd != lastZdd_) [[unlikely]] {
-        head |= item::kZddFollows << 2;
+        stepHead |= item::kZddFollows << 2;
         putWord(end, zdd);
         end += 8;
         lastZdd_ = zdd;
     }
-    putWord(out, head);
+    putHalves(out, stepHead, static_cast<std::uint32_t>(traceBuffered));
     stream_.moveTo(end);
 }
 

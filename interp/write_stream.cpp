@@ -9,9 +9,24 @@ namespace {
 
 constexpr std::size_t kFirstRoom = 32 * 1024;
 
-// Whole lines from the stage to the chunk, past the caches.
+// Whole lines from the stage to the chunk, past the caches: two moves a
+// line where the processor has 32-byte ones, four where it has not.
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void sendLinesInHalves(char* to, const char* from, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; i += 64) {
+        const auto* line = reinterpret_cast<const __m256i*>(from + i);
+        auto* out = reinterpret_cast<__m256i*>(to + i);
+        const __m256i a = _mm256_load_si256(line), b = _mm256_load_si256(line + 1);
+        _mm256_stream_si256(out, a);
+        _mm256_stream_si256(out + 1, b);
+    }
+}
+#endif
+
 void sendLinesPastCaches(char* to, const char* from, std::size_t bytes) {
 #if defined(__x86_64__)
+    static const bool halves = __builtin_cpu_supports("avx2");
+    if (halves) return sendLinesInHalves(to, from, bytes);
     for (std::size_t i = 0; i < bytes; i += 64) {
         const auto* line = reinterpret_cast<const __m128i*>(from + i);
         auto* out = reinterpret_cast<__m128i*>(to + i);

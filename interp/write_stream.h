@@ -67,6 +67,7 @@ struct WideHead {
     std::uint64_t zdd, resultsAt;
 };
 inline constexpr std::size_t kHeadBytesAtMost = 8 + sizeof(WideHead);
+inline constexpr std::size_t kFastHeadBytesAtMost = 16;  // a word, the zdd
 
 inline std::uint64_t tagOf(std::uint64_t word) { return word & kTagMask; }
 inline std::uint32_t atOf(std::uint64_t word) { return static_cast<std::uint32_t>(word >> 4 & (kAtLimit - 1)); }
@@ -74,6 +75,10 @@ inline std::uint32_t countOf(std::uint64_t word) { return static_cast<std::uint3
 // An item's first word: its tag, where it writes, its value or count.
 inline constexpr std::uint64_t wordOf(std::uint64_t tag, std::uint32_t at, std::uint64_t high) {
     return high << 32 | std::uint64_t{at} << 4 | tag;
+}
+// Its low half, which is all but the value or count.
+inline constexpr std::uint32_t lowOf(std::uint64_t tag, std::uint32_t at) {
+    return static_cast<std::uint32_t>(wordOf(tag, at, 0));
 }
 // A value item's size code (1, 2, 4 bytes: 0, 1, 2), and back to its bytes.
 inline constexpr unsigned sizeCode(std::size_t bytes) { return static_cast<unsigned>(std::countr_zero(bytes)); }
@@ -103,6 +108,16 @@ struct LineAllocator {
 using ChunkBytes = std::vector<char, LineAllocator<char>>;
 
 inline void putWord(char* at, std::uint64_t value) { std::memcpy(at, &value, sizeof value); }
+// A word given as its two halves: on a little-endian machine two stores,
+// without the shift and the or that would join them.
+inline void putHalves(char* at, std::uint32_t low, std::uint32_t high) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &low, sizeof low);
+        std::memcpy(at + 4, &high, sizeof high);
+    } else {
+        putWord(at, std::uint64_t{high} << 32 | low);
+    }
+}
 // A wide head at `at`; returns where it ends.
 inline char* putWideHead(char* at, const item::WideHead& head) {
     putWord(at, item::kStep | item::kWide << 2);
@@ -129,6 +144,9 @@ public:
 
     // The most one item takes: longer writes are cut in pieces.
     static constexpr std::size_t kMaxItem = 8 + 1024;
+    // Room past limit() that puts at cursor() may take without asking for
+    // it, once room() was last asked: a checked item ends by limit().
+    static constexpr std::size_t kUncheckedRoom = 16384;
 
     // Items go to `storage` from its start; it grows as they need.
     void attach(ChunkBytes& storage);
@@ -141,8 +159,9 @@ public:
         return out_;
     }
     char* cursor() const { return out_; }
-    // The stage's end: a constant place from the stream's, not a load.
-    const char* limit() const { return stage_ + kStageBytes; }
+    // Where checked items end: a constant place from the stream's, not a
+    // load.
+    const char* limit() const { return stage_ + kCheckedBytes; }
     void moveTo(char* out) { out_ = out; }
     // The items' bytes so far.
     std::size_t used() const { return sent_ + static_cast<std::size_t>(out_ - stage_); }
@@ -157,7 +176,7 @@ public:
     // heap's bytes hold it, read back the same way.
     void value(std::uint32_t at, unsigned sizeCode, std::uint32_t value) {
         char* out = room(8);
-        putWord(out, item::wordOf(item::kValue | sizeCode << 2, at, value));
+        putHalves(out, item::lowOf(item::kValue | sizeCode << 2, at), value);
         out_ = out + 8;
     }
     // Texts are mostly short: up to 16 bytes they are read in a few
@@ -183,7 +202,7 @@ public:
     // with zeros after the bytes.
     void shortItem(std::uint32_t at, std::size_t count, std::uint64_t low, std::uint64_t high) {
         char* out = room(24);
-        putWord(out, item::wordOf(item::kBytes, at, count));
+        putHalves(out, item::lowOf(item::kBytes, at), static_cast<std::uint32_t>(count));
         putWord(out + 8, low);
         putWord(out + 16, high);
         out_ = out + 8 + item::paddedBytes(count);
@@ -191,14 +210,15 @@ public:
     void cleared(std::uint32_t at, std::size_t count) {
         clearedBytes_ += count;
         char* out = room(8);
-        putWord(out, item::wordOf(item::kCleared, at, count));
+        putHalves(out, item::lowOf(item::kCleared, at), static_cast<std::uint32_t>(count));
         out_ = out + 8;
     }
 
 private:
     static constexpr std::size_t kLine = 64;
-    static constexpr std::size_t kStageBytes = 4096;
-    static_assert(kStageBytes >= kMaxItem + kLine);
+    static constexpr std::size_t kCheckedBytes = 4096;
+    static_assert(kCheckedBytes >= kMaxItem + kLine);
+    static constexpr std::size_t kStageBytes = kCheckedBytes + kUncheckedRoom;
     void sendLines();
     // Room in the storage for `bytes` more after what was sent.
     char* storageFor(std::size_t bytes);
