@@ -29,9 +29,10 @@ for what in "first End" "search to the last line"; do
   line "$what / $( [ "$what" = "first End" ] && echo "wc -l" || echo "grep -cF")" "$ratio" "$target" "×"
 done
 echo "kelrun (bench/interp programs):"
-while read -r name _ _ _ _ _ ratio record size; do
+while read -r name _ _ _ _ _ ratio record size uneven; do
   [ "$name" = program ] && continue
   line "$name: kelrun / cat" "$ratio" 1.3 "×"
   line "$name: replay record, time" "${record%\%}" "+10.0" "%"
+  printf '  %-38s %8s   (two series of the same run, apart)\n' "$name: the machine's unevenness" "$uneven"
   line "$name: replay record, size" "${size%\%}" 10.0 "%"
 done <<< "$interp"

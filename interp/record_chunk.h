@@ -1,5 +1,5 @@
 // What the run hands over to the record's encoders: its steps as it took
-// them (write_stream.h's items), a chunk of a few hundred at a time
+// them (write_stream.h's items), a chunk of a thousand or so at a time
 // (run_record.h tells how they go and record_encoder.h what becomes of
 // them).
 #pragma once

@@ -6,7 +6,7 @@
 // into the chunk being filled (write_stream.h); the recorder puts the
 // step's head before them (its quadruple, its place in the trace; its zdd
 // and place in the results where they moved); they reach the chunk whole
-// lines at a time, past the caches. A full chunk, a few hundred steps,
+// lines at a time, past the caches. A full chunk, a thousand steps or so,
 // goes through a small ring to the encoder threads (record_encoder.h),
 // which do the rest while the run goes on. Blocks stand alone, so the
 // encoders take turns, a whole block each: together

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "interp/record_encoder.h"
 #include "interp/write_stream.h"
@@ -54,6 +56,35 @@ TEST(BlockEncoder, AStepOfManyWritesIsNeverTakenForARepeat) {
         return encoder.block().size();
     };
     EXPECT_EQ(encodedBytes(1, 1), encodedBytes(2, 1));
+}
+
+// The run puts a step's head without asking for room: the stream keeps
+// kUncheckedRoom past every checked item. Heads of two words each, as many
+// as that room holds, after items that left the stage all but full, reach
+// the chunk whole and in order, and so does a checked item after them.
+TEST(WriteStream, PutsTakenWithoutAskingPastACheckedItemReachTheChunkWhole) {
+    ChunkBytes bytes;
+    auto stream = std::make_unique<WriteStream>();
+    stream->attach(bytes);
+    std::vector<std::uint64_t> expected;
+    for (std::uint32_t at = 0; stream->cursor() + 8 <= stream->limit(); at += 4) {
+        stream->value(at, item::sizeCode(4), at);
+        expected.push_back(item::wordOf(item::kValue | item::sizeCode(4) << 2, at, at));
+    }
+    for (std::uint64_t n = 0; n < WriteStream::kUncheckedRoom / 16; ++n) {
+        char* out = stream->cursor();
+        putWord(out, 2 * n);
+        putWord(out + 8, 2 * n + 1);
+        stream->moveTo(out + 16);
+        expected.push_back(2 * n);
+        expected.push_back(2 * n + 1);
+    }
+    stream->cleared(8, 16);
+    expected.push_back(item::wordOf(item::kCleared, 8, 16));
+    ASSERT_EQ(stream->sendAll(), 8 * expected.size());
+    std::vector<std::uint64_t> words(expected.size());
+    std::memcpy(words.data(), bytes.data(), 8 * words.size());
+    EXPECT_EQ(words, expected);
 }
 
 }  // namespace
