@@ -148,7 +148,7 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath, unsigned en
     // no room for the second.
     if (encoders == 0) encoders = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
     encoderCount_ = std::min<std::uint32_t>(encoders, kMaxEncoders);
-    ringChunks_ = kChunksPerBlock * (encoderCount_ + 1);
+    ringChunks_ = ringChunksFor(encoderCount_);
 
     std::string bytes(fmt::kMagic, sizeof fmt::kMagic);
     fmt::putPlain(bytes, static_cast<std::uint32_t>(header.size()));

@@ -44,6 +44,12 @@ namespace interp {
 
 struct Execution;
 
+// The chunks of the ring between the run and `encoders` encoders: two
+// blocks for each encoder and two more, so that the run goes on while
+// blocks are encoded and written, even where an encoder's processor is
+// slowed for a while (on a virtual machine, by whatever shares its core).
+inline constexpr std::uint32_t ringChunksFor(std::uint32_t encoders) { return kChunksPerBlock * 2 * (encoders + 1); }
+
 class RunRecorder {
 public:
     RunRecorder() = default;
@@ -139,10 +145,8 @@ private:
     BlockEncoder::Layout layout_;  // read by every encoder once they start
 
     // Shared with the encoders. Chunk n is in the slot n % ringChunks_ from
-    // when handed_ passes n until the slot's uses passes n / ringChunks_:
-    // a block for each encoder and one more, so that the run goes on while
-    // blocks are encoded and written.
-    static constexpr std::uint32_t kRingChunks = kChunksPerBlock * (kMaxEncoders + 1);
+    // when handed_ passes n until the slot's uses passes n / ringChunks_.
+    static constexpr std::uint32_t kRingChunks = ringChunksFor(kMaxEncoders);
     // The count an encoder writes is on a line of its own: the run reads
     // the chunk's fields when it takes the slot's storage, and a line the
     // encoder has just written would first have to come back from its core.
@@ -155,7 +159,7 @@ private:
         std::atomic<std::uint32_t> rings{0};  // changes when a chunk is handed to it, or the run stops
     };
     std::uint32_t encoderCount_ = 1;
-    std::uint32_t ringChunks_ = kChunksPerBlock * 2;
+    std::uint32_t ringChunks_ = ringChunksFor(1);
     std::array<Slot, kRingChunks> ring_;
     std::array<Doorbell, kMaxEncoders> encoders_;
     alignas(64) std::atomic<std::uint64_t> handed_{0};
