@@ -73,7 +73,10 @@ kill -INT "$grader"
 wait "$grader"; status=$?
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$status" = 2 ] || problem "after Ctrl-C: status $status, not 2"
-[ "$elapsed" -lt 3000 ] || problem "Ctrl-C took $elapsed ms"
+# "At once": well before the runs' own limit of 10 s of processor time,
+# which they would reach if the grader waited for them, with room left for
+# a loaded machine.
+[ "$elapsed" -lt 8000 ] || problem "Ctrl-C took $elapsed ms"
 grep -qF "kelgrade: correction interrompue" err || problem "after Ctrl-C: $(cat err)"
 sleep 0.2
 left=$(runs_here)
