@@ -31,9 +31,22 @@ flag_is() { [ "$(flag "$1")" = "$2" ] || problem "$3"; }  # flag value message
 
 title() { row 1 | sed 's/^ *//; s/ *$//'; }
 
+# A LIRE question is asked: the cursor shows right after its prompt. The
+# text alone is not one: the prompt of a question answered already stays
+# on the screen while the program goes on, the cursor gone or further on.
+asked() {
+  local shown x y line before
+  read -r shown x y < <(tmux -L "$server" display -p '#{cursor_flag} #{cursor_x} #{cursor_y}')
+  [ "$shown" = 1 ] || return 1
+  line=$(screen | sed -n "$((y + 1))p")
+  before=${line:0:x}
+  [[ "${before%"${before##*[! ]}"}" == *"Donner un entier ?" ]]
+}
+
 # Waits for the main key bar (and the title line $1 if given), answering
-# Enter to a pass's result line and 5 to a LIRE question (checking the
-# cursor shows there).
+# Enter to a pass's result line and 5 to a LIRE question. A prompt where
+# the cursor never shows is never answered: the wait ends in a failure
+# that says so.
 settle() {
   local answered="" now want=${1:-}
   for _ in $(seq 150); do
@@ -45,21 +58,20 @@ settle() {
     if grep -qF "Appuyer sur" <<< "$now" && [ "$now" != "$answered" ]; then
       answered=$now
       tmux -L "$server" send-keys Enter
-    elif grep -qF "Donner un entier ?" <<< "$now" && [ "$now" != "$answered" ]; then
+    elif [ "$now" != "$answered" ] && asked; then
       answered=$now
-      # The prompt's text may reach the terminal just before the cursor
-      # is shown: give it up to 5 s, as every other check, for a busy
-      # machine.
-      local shown=0
-      for _ in $(seq 100); do [ "$(flag cursor_flag)" = 1 ] && { shown=1; break; }; sleep 0.05; done
-      [ "$shown" = 1 ] || problem "no cursor at the LIRE prompt"
       [ "$(flag mouse_sgr_flag)" = 0 ] || problem "mouse reporting is on while a child runs"
       tmux -L "$server" send-keys -l 5
       tmux -L "$server" send-keys Enter
     fi
     sleep 0.1
   done
-  problem "the shell did not come back to its main key bar"; screen; return 1
+  if grep -qF "Donner un entier ?" <<< "$now" && ! asked; then
+    problem "no cursor right after the LIRE prompt"
+  else
+    problem "the shell did not come back to its main key bar"
+  fi
+  screen; return 1
 }
 
 title_is() { [ "$(title)" = "$1" ] || problem "title line: '$(title)', not '$1'"; }
