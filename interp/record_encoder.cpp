@@ -2,6 +2,7 @@
 #include "interp/record_encoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace interp {
@@ -130,6 +131,90 @@ inline const char* BlockEncoder::readHead(const char* p, Head& h) {
     return p;
 }
 
+// Most steps are one quadruple after another, or a loop's jump back, in
+// the same activation, writing what it wrote the last time (one value, or
+// nothing) to the same places, with no output: such a step is its flag
+// byte, the quadruple after a jump, its trace length where it changed, and
+// its value's bytes. From step `i` on, while steps are such and the next
+// one's head is narrow (it moves only the trace), they are taken here in a
+// few loads and tests, without the general way's ranges, the state in
+// registers; returns the first step not taken, which the general way
+// encodes (it would encode these to the very same bytes). The last step
+// (`last`) is never taken: the chunk's ends are its own. A quadruple is
+// taken here only after its first step of the block went the general way
+// (a block starts with none known), which marked its line in the block's
+// line map and its words in the write map for this zdd.
+inline std::uint32_t BlockEncoder::repeatedSteps(std::uint32_t i, std::uint32_t last, const char* itemsEnd,
+                                                 std::uint32_t module, Address zdd, std::uint64_t traceBase,
+                                                 Repeated& r) {
+    const char* at = r.at;
+    char* out = r.out;
+    std::uint32_t quadruple = r.quadruple, lastQuad = r.lastQuad;
+    Address lastWrite = r.lastWrite;
+    std::uint64_t traceAt = r.traceAt;
+    std::size_t index = r.index, moduleEnd = r.moduleEnd;
+    const std::size_t unknown = quads_.size() - 1;
+    const std::size_t heapBytes = layout_.heapBytes;
+    QuadState* const quads = quads_.data();
+    for (; i < last && itemsEnd - at >= 16; ++i) {
+        std::uint64_t first, second;
+        std::memcpy(&first, at, 8);
+        std::memcpy(&second, at + 8, 8);
+        const bool written = item::tagOf(first) == item::kValue;
+        const std::uint64_t nextHead = written ? second : first;
+        // A narrow head and no zdd after it: its tag and flags are zero.
+        if ((nextHead & 15) != item::kStep || item::moduleOf(nextHead) != module) break;
+        const bool jump = quadruple != lastQuad + 1;
+        std::size_t q = index + 1, qEnd = moduleEnd;
+        if (jump || q >= qEnd) {
+            if (!jump) break;
+            q = quadIndex(module, quadruple, qEnd);
+            if (q == unknown) break;
+        }
+        QuadState& state = quads[q];
+        const Address writeAt = item::atOf(first);
+        const std::uint32_t bytes = item::valueBytes(first);
+        if (state.markedZdd != zdd) break;
+        if (written) {
+            if (state.writes.count != 1 || state.writes.at[0] != writeAt - zdd || state.writes.bytes[0] != bytes ||
+                std::size_t{writeAt} + bytes > heapBytes)
+                break;
+        } else if (state.writes.count != 0) {
+            break;
+        }
+        const std::uint64_t nextTrace = traceBase + (nextHead >> item::kBufferedShift);
+        const std::uint64_t length = nextTrace - traceAt;
+        char* const flags = out++;
+        *flags = static_cast<char>(fmt::kSameWrites | (jump ? fmt::kJump : 0));
+        if (jump) out = fmt::putNumberAt(out, quadruple);
+        if (state.traceLength != length) [[unlikely]] {
+            *flags = static_cast<char>(*flags | fmt::kTraceLength);
+            out = fmt::putNumberAt(out, length);
+            state.traceLength = static_cast<std::uint32_t>(std::min<std::uint64_t>(length, 0xffffffffu));
+        }
+        if (written) {
+            // The value's bytes are its low ones; those past them are
+            // written over by the next step (the block has slack after it).
+            if constexpr (std::endian::native == std::endian::little) {
+                const auto value = static_cast<std::uint32_t>(first >> 32);
+                std::memcpy(out, &value, 4);
+            } else {
+                valueBytesOf(first, reinterpret_cast<std::uint8_t*>(out));
+            }
+            out += bytes;
+            lastWrite = writeAt;
+        }
+        index = q;
+        moduleEnd = qEnd;
+        lastQuad = quadruple;
+        quadruple = item::quadrupleOf(nextHead);
+        traceAt = nextTrace;
+        at += written ? 16 : 8;
+    }
+    r = {at, out, quadruple, lastQuad, lastWrite, traceAt, index, moduleEnd};
+    return i;
+}
+
 // The steps in as few bytes as the common cases allow: a quadruple that
 // follows the one before, with the trace length and the ranges it had the
 // last time it ran, is its flag byte and the bytes it wrote. A step's
@@ -150,7 +235,31 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
     };
     Head s;
     at = readHead(at, s);
+    constexpr std::uint32_t kMostStepsUntried = 64;
+    std::uint32_t nextTry = 0, backoff = 1;
     for (std::uint32_t i = 0; i < raw.steps; ++i) {
+        if (i >= nextTry && s.module == lastModule && s.zdd == lastZdd && i + 1 < raw.steps) {
+            Repeated r{at, out, s.quadruple, lastQuad, lastWrite, s.traceAt, index, moduleEnd};
+            const std::uint32_t from = i;
+            i = repeatedSteps(i, raw.steps - 1, itemsEnd, s.module, s.zdd, s.traceBase, r);
+            // Where steps seldom repeat (a recursion's activations are
+            // new every time), trying costs more than it saves: after each
+            // try that takes none, twice as many steps go by before the next.
+            if (i == from) {
+                backoff = std::min(2 * backoff, kMostStepsUntried);
+                nextTry = i + backoff;
+            } else {
+                backoff = 1;
+            }
+            at = r.at;
+            out = r.out;
+            s.quadruple = r.quadruple;
+            lastQuad = r.lastQuad;
+            lastWrite = r.lastWrite;
+            s.traceAt = r.traceAt;
+            index = r.index;
+            moduleEnd = r.moduleEnd;
+        }
         // The step's writes: a lone one read where the run put it, more
         // made one where they meet, their bytes then read from the shadow.
         Range lone{};

@@ -2,8 +2,12 @@
 // after it; the searches find what a step-by-step walk finds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <random>
 
+#include "replay/record_format.h"
 #include "replay/record_reader.h"
 #include "replay/values.h"
 #include "replay_support.h"
@@ -166,6 +170,24 @@ TEST(ReplayRebuild, SearchesFindWhatAWalkFinds) {
         EXPECT_EQ(r->otherLine(n, Direction::Forward), other <= r->steps() ? other : n);
     }
     EXPECT_EQ(r->otherLine(1, Direction::Backward), 1u);
+
+    // From every block's edge, the nearest step on each line either way: a
+    // search passes over the blocks whose line map lacks the line, so every
+    // step must have marked its line, however it was encoded.
+    std::map<int, std::vector<std::uint64_t>> stepsOn;
+    for (std::uint64_t n = 1; n <= r->steps(); ++n) stepsOn[lines[n]].push_back(n);
+    for (const auto& [line, on] : stepsOn) {
+        for (std::uint64_t edge = 0; edge <= r->steps(); edge += format::kBlockSteps) {
+            const auto after = std::upper_bound(on.begin(), on.end(), edge);
+            EXPECT_EQ(r->onLine(edge, line, Direction::Forward),
+                      after == on.end() ? std::nullopt : std::optional<std::uint64_t>(*after))
+                << "line " << line << " after step " << edge;
+            const auto before = std::lower_bound(on.begin(), on.end(), edge + 1);
+            EXPECT_EQ(r->onLine(edge + 1, line, Direction::Backward),
+                      before == on.begin() ? std::nullopt : std::optional<std::uint64_t>(*(before - 1)))
+                << "line " << line << " before step " << edge + 1;
+        }
+    }
 }
 
 }  // namespace
