@@ -48,13 +48,19 @@ std::optional<Key> KeyReader::read(bool block) {
         return key;
     }
     const std::optional<Key> key = decode(block);
-    if (key && isStopKey(*key)) return std::nullopt;
+    if (key && isStopKey(*key)) {
+        stopKeySeen_ = true;
+        return std::nullopt;
+    }
     return key;
 }
 
 void KeyReader::lookForStopKeys() {
     while (const std::optional<Key> key = decode(false)) {
-        if (isStopKey(*key)) return;
+        if (isStopKey(*key)) {
+            stopKeySeen_ = true;
+            return;
+        }
         typedAhead_.push_back(*key);
     }
 }

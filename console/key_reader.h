@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "console/keys.h"
 
@@ -38,6 +39,9 @@ public:
     // nobody could see what they would do); true when Ctrl-C was among
     // them (a stop key, in a program that catches stops, is requested).
     bool dropTypedKeys();
+    // Whether read or lookForStopKeys has requested a stop for a key since
+    // the last time this was asked.
+    bool takeStopKeySeen() { return std::exchange(stopKeySeen_, false); }
     std::uint8_t lastModifiers() const { return decoder_.lastModifiers(); }
     const MouseReport& lastMouse() const { return decoder_.lastMouse(); }
     bool ended() const { return ended_; }
@@ -54,6 +58,7 @@ private:
     std::function<void()> onWake_;
     KeyDecoder decoder_;
     std::deque<Key> typedAhead_;  // read by lookForStopKeys, not yet asked for
+    bool stopKeySeen_ = false;
     bool ended_ = false;
 };
 

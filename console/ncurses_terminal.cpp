@@ -113,7 +113,9 @@ public:
     std::optional<Key> readKey() override;
     std::optional<Key> pollKey() override;
     void lookForStopKeys() override {
-        if (!closed_ && !suspended_) reader_.lookForStopKeys();
+        if (closed_ || suspended_) return;
+        reader_.lookForStopKeys();
+        noteStopBehindMessage();
     }
     std::string suspendForChild() override;
     void resumeAfterChild() override;
@@ -137,6 +139,12 @@ private:
     // Makes the last mouse report the screen's; false for one outside it.
     bool placeMouse();
     void takeResize();
+    // A stop key typed behind the size message is the way out the message
+    // offers: the program stops, and no key is waited for after it (the
+    // wait would be behind the message too, for a key it throws away).
+    void noteStopBehindMessage() {
+        if (reader_.takeStopKeySeen() && !fits()) leaving_ = true;
+    }
     void drawCell(int row, int col, const Cell& cell);
     void drawTooSmall();
     void showCursor(bool visible);
@@ -158,6 +166,7 @@ private:
     int cursorShown_ = -1;          // curs_set state last asked: -1 unknown
     bool suspended_ = false;        // a child owns the terminal
     bool quitPending_ = false;      // Ctrl-C was typed behind the size message
+    bool leaving_ = false;          // a stop key was typed behind the size message: no more keys
     bool resizePending_ = false;    // the screen took a new size: the program is to be told
     bool followSize_ = false;       // the screen is the terminal's size
     bool mouseOn_ = false;          // mouse reporting asked for (off while suspended)
@@ -313,12 +322,13 @@ std::optional<Key> NcursesTerminal::behindTooSmall(const Key& key) const {
 
 std::optional<Key> NcursesTerminal::nextKey(bool block) {
     for (;;) {
-        if (closed_) return std::nullopt;
+        if (closed_ || leaving_) return std::nullopt;
         if (block) present();
         else presentLazily();
         if (std::exchange(quitPending_, false)) return extKey(keys::kQuitRequest);
         if (std::exchange(resizePending_, false)) return extKey(keys::kResize);
         const std::optional<Key> key = take(reader_.read(block));
+        noteStopBehindMessage();
         if (!key) return std::nullopt;
         if (!fits()) {
             if (const auto quit = behindTooSmall(*key)) return quit;

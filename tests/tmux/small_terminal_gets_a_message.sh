@@ -3,7 +3,8 @@
 # screen, saying how to leave; keys typed behind it are thrown away, not
 # kept for later; once it is enlarged the program's screen appears and
 # works; Ctrl-C leaves from behind the message, the shell as when it quits,
-# the editor as its Quitter does, and a pass as when it is interrupted.
+# the editor as its Quitter does, and a pass as when it is interrupted,
+# without then waiting for a key.
 set -u
 export LC_ALL=C.UTF-8
 bin=$(cd "$1" && pwd)
@@ -58,8 +59,20 @@ start "env KELMAR_TIME= $bin/kelpad prog.Alg"
 tmux -L "$server" send-keys C-c
 ended_with 0
 
-# A pass waiting for Enter: Ctrl-C behind the message stops it.
+# A pass waiting for Enter: Ctrl-C behind the message stops it. The pass
+# has written its outcome before it waits (a Ctrl-C sooner would stop its
+# work, the next case).
+rm -f "$work/Erreur.klq"
 start "$bin/kelscan prog.Alg"
+for _ in $(seq 50); do [ "$(cat "$work/Erreur.klq" 2>/dev/null)" = 1 ] && break; sleep 0.1; done
 tmux -L "$server" send-keys C-c
 ended_with 0
+
+# A run stopped behind the message (here at its LIRE; while it computes
+# likewise): one Ctrl-C ends it, its result line does not wait for an
+# Enter that the message would throw away.
+printf 'SOIT n UN ENTIER;\nDEBUT\n   LIRE(n)\nFIN\n' > "$work/lire.Alg"
+start "$bin/kelrun lire.Alg"
+tmux -L "$server" send-keys C-c
+ended_with 1
 exit $fail
