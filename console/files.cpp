@@ -215,6 +215,13 @@ bool writeWholeFile(const std::string& path, std::string_view bytes) {
     return ::close(fd) == 0;
 }
 
+bool rewriteExistingFile(const std::string& path, std::string_view bytes) {
+    const int fd = openForWriting(path, O_TRUNC);
+    if (fd < 0) return false;
+    if (!writeAll(fd, bytes)) return failClosing(fd, errno);
+    return ::close(fd) == 0;
+}
+
 bool overwriteWholeFile(const std::string& path, std::string_view bytes) {
     const int fd = openForWriting(path, O_CREAT);
     if (fd < 0) return false;

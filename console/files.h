@@ -70,6 +70,12 @@ bool writeAll(int fd, std::string_view bytes);
 // set on failure.
 bool writeWholeFile(const std::string& path, std::string_view bytes);
 
+// Gives a file that exists the content `bytes`, never making one: for
+// the files a parent made for the child it runs, which the child must not
+// make again once the parent has gone and removed them. false with errno
+// set (ENOENT when there is no such file).
+bool rewriteExistingFile(const std::string& path, std::string_view bytes);
+
 // Gives a file the content `bytes`, writing over the old content in place
 // rather than truncating first: a file that already holds that many bytes
 // then needs no new room on the disk, so a one-byte result can still be

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "console/files.h"
+#include "console/temporary_files.h"
 
 namespace console {
 
@@ -40,7 +41,7 @@ void writeOutcomeReport(bool success) {
     const NotedFailure failure = success ? NotedFailure{} : noted();
     const std::string text =
         std::string(success ? "1" : "0") + "\n" + std::to_string(failure.line) + "\n" + failure.message + "\n";
-    if (!console::writeWholeFile(path, text)) {
+    if (!console::rewriteExistingFile(path, text)) {
         // The report is a courtesy to the shell: Erreur.klq holds the outcome.
     }
 }
@@ -68,10 +69,13 @@ OutcomeChannel::OutcomeChannel() {
     if (fd < 0) return;
     ::close(fd);
     path_ = path;
+    detail::keepForRemoval(path_);
 }
 
 OutcomeChannel::~OutcomeChannel() {
-    if (!path_.empty()) ::unlink(path_.c_str());
+    if (path_.empty()) return;
+    detail::keepNoLonger(path_);
+    ::unlink(path_.c_str());
 }
 
 std::string OutcomeChannel::environmentEntry() const {

@@ -19,7 +19,8 @@ constexpr const char* kOutcomeVariable = "KELMAR_OUTCOME";
 // The failure about to be recorded: where and why (UTF-8, one line).
 void noteFailure(int line, std::string_view message);
 
-// Writes the report, when KELMAR_OUTCOME names a file; what cannot be
+// Writes the report, when KELMAR_OUTCOME names a file that exists (its
+// starter made it, and removes it if it goes first); what cannot be
 // written is left out (the outcome itself is in Erreur.klq).
 void writeOutcomeReport(bool success);
 

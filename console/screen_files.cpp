@@ -15,6 +15,7 @@
 
 #include "console/files.h"
 #include "console/program.h"
+#include "console/temporary_files.h"
 #include "console/terminal_internal.h"
 
 namespace console::detail {
@@ -50,6 +51,11 @@ void reportWriteFailure(const std::string& path, int err) {
     std::fprintf(stderr, "%s: %s: %s\n", programName().c_str(), path.c_str(), describeErrno(err).c_str());
 }
 
+void removeKept(const std::string& path) {
+    keepNoLonger(path);
+    ::unlink(path.c_str());
+}
+
 // A new private file holding `bytes`; its path, or "" when none could be made.
 std::string writeTemporaryFile(std::string_view bytes) {
     const auto dir = variable("TMPDIR");
@@ -57,8 +63,9 @@ std::string writeTemporaryFile(std::string_view bytes) {
     const int fd = ::mkstemp(path.data());
     if (fd < 0) return {};
     ::close(fd);
+    keepForRemoval(path);
     if (!writeWholeFile(path, bytes)) {
-        ::unlink(path.c_str());
+        removeKept(path);
         return {};
     }
     return path;
@@ -73,8 +80,9 @@ std::optional<std::string> loadHandOff(Screen& screen) {
     return path;
 }
 
+// No file: the parent has gone, removing it (a closed terminal).
 void handBack(const Screen& screen, const std::string& path) {
-    if (!writeWholeFile(path, screen.serialize())) reportWriteFailure(path, errno);
+    if (!rewriteExistingFile(path, screen.serialize()) && errno != ENOENT) reportWriteFailure(path, errno);
 }
 
 void writeScreenDump(const Screen& screen) {
@@ -84,7 +92,7 @@ void writeScreenDump(const Screen& screen) {
 
 std::string handOffToChild(const Screen& screen) {
     if (gChild.active) {  // a child that was never resumed: its file is stale
-        if (!gChild.path.empty()) ::unlink(gChild.path.c_str());
+        if (!gChild.path.empty()) removeKept(gChild.path);
         restoreVariable(gChild.previousValue);
     }
     gChild = ChildHandOff{true, writeTemporaryFile(screen.serialize()), variable(kHandOffVariable)};
@@ -98,7 +106,7 @@ void takeBackFromChild(Screen& screen) {
     std::string image;
     if (!gChild.path.empty()) {
         if (readWholeFile(gChild.path, image)) screen.deserialize(image);
-        ::unlink(gChild.path.c_str());
+        removeKept(gChild.path);
     }
     restoreVariable(gChild.previousValue);
     gChild = ChildHandOff{};

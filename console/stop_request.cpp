@@ -10,6 +10,7 @@
 
 #include <cerrno>
 
+#include "console/temporary_files.h"
 #include "console/terminal_internal.h"
 
 namespace console {
@@ -62,6 +63,7 @@ extern "C" void onStopSignal(int sig) {
         if (s.number != sig) continue;
         if (gUnheeded.fetch_add(1) + 1 >= kUnheededLimit) {
             detail::restoreTerminalFromSignal();
+            detail::removeKeptFiles();
             ::signal(sig, SIG_DFL);
             ::raise(sig);
         }

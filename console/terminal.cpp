@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 
+#include "console/temporary_files.h"
 #include "console/terminal_internal.h"
 
 namespace console {
@@ -38,6 +39,7 @@ volatile sig_atomic_t gRestoreArmed = 0;
 
 extern "C" void onFatalSignal(int sig) {
     detail::restoreTerminalFromSignal();
+    detail::removeKeptFiles();
     ::signal(sig, SIG_DFL);
     ::raise(sig);
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "console/files.h"
 #include "temp_dir.h"
@@ -141,6 +142,19 @@ TEST(Files, OverwritingGivesTheNewContentInThePlaceOfTheOld) {
     EXPECT_EQ(readFile(path), "1");
     ASSERT_TRUE(overwriteWholeFile(dir / "new", "0"));
     EXPECT_EQ(readFile(dir / "new"), "0");
+}
+
+// The files a parent makes for its child: rewritten while they exist, never
+// made again once the parent has removed them.
+TEST(Files, RewritingNeverMakesAFile) {
+    TempDir dir;
+    const std::string path = dir.write("image", "a longer content");
+    ASSERT_TRUE(rewriteExistingFile(path, "new"));
+    EXPECT_EQ(readFile(path), "new");
+    errno = 0;
+    EXPECT_FALSE(rewriteExistingFile(dir / "gone", "x"));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
 }
 
 }  // namespace
