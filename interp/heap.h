@@ -159,18 +159,17 @@ private:
     }
     // A short text with its count, within 16 bytes, compared and logged as
     // the cell's two words before and after it is written: the arena's
-    // slack makes 16 bytes readable wherever the cell lies.
+    // slack makes 16 bytes readable wherever the cell lies. The bytes of
+    // the words past the text are not written, so they are the same
+    // before and after; in the item they are past its count.
     void setShortCountedBytes(Address at, std::uint8_t* to, const void* from, std::uint8_t count) {
         std::uint64_t before[2], after[2];
         std::memcpy(before, to, sizeof before);
         std::memmove(to + 1, from, count);
         *to = count;
         std::memcpy(after, to, sizeof after);
-        const unsigned n = count + 1u;
-        const std::uint64_t lowMask = ~std::uint64_t{0} >> (64 - 8 * std::min(n, 8u));
-        const std::uint64_t highMask = n > 8 ? ~std::uint64_t{0} >> (64 - 8 * (n - 8)) : 0;
-        if ((((before[0] ^ after[0]) & lowMask) | ((before[1] ^ after[1]) & highMask)) != 0)
-            stream_->shortItem(at, n, after[0] & lowMask, after[1] & highMask);
+        if (((before[0] ^ after[0]) | (before[1] ^ after[1])) != 0)
+            stream_->shortItem(at, count + 1u, after[0], after[1]);
     }
     using Granule = std::uint32_t;
     static Granule granulesFor(std::size_t bytes);

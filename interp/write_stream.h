@@ -198,8 +198,8 @@ public:
         bytes(at + 1, from, count);
         value(at, item::sizeCode(1), count);
     }
-    // A bytes item of at most 16 bytes, given as two little-endian words
-    // with zeros after the bytes.
+    // A bytes item of at most 16 bytes, given as two little-endian words;
+    // what they hold past `count` bytes is never read.
     void shortItem(std::uint32_t at, std::size_t count, std::uint64_t low, std::uint64_t high) {
         char* out = room(24);
         putHalves(out, item::lowOf(item::kBytes, at), static_cast<std::uint32_t>(count));
