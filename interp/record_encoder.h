@@ -70,8 +70,7 @@ private:
     char* encodeSteps(const RawChunk& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap);
     // Where encodeSteps is, for repeatedSteps: its place in the items and
     // the block, the step's quadruple and trace, and what the steps before
-    // left. Inlined: a call that takes no step would cost more than a
-    // step the general way.
+    // left.
     struct Repeated {
         const char* at;
         char* out;
@@ -80,6 +79,8 @@ private:
         std::uint64_t traceAt;
         std::size_t index, moduleEnd;
     };
+    // Inlined: a call that takes no step would cost more than a step the
+    // general way.
     [[gnu::always_inline]] inline std::uint32_t repeatedSteps(std::uint32_t i, std::uint32_t last,
                                                               const char* itemsEnd, std::uint32_t module, Address zdd,
                                                               std::uint64_t traceBase, Repeated& r);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "interp/record_encoder.h"
@@ -56,6 +57,63 @@ TEST(BlockEncoder, AStepOfManyWritesIsNeverTakenForARepeat) {
         return encoder.block().size();
     };
     EXPECT_EQ(encodedBytes(1, 1), encodedBytes(2, 1));
+}
+
+// A loop's steps, repeating their quadruple's writes, encode to the same
+// bytes whichever way the encoder takes them: with narrow heads (as the
+// run puts most steps) it takes the repeated ones its quick way, with
+// every head in full (as after the trace or the results moved) the
+// general way. Values and trace lengths change from pass to pass; there
+// are jumps back and steps of no write.
+TEST(BlockEncoder, RepeatedStepsEncodeAlikeEitherWay) {
+    BlockEncoder::Layout layout;
+    layout.moduleBase = {0, 0, 3, 3};
+    layout.quadLines = {3, 4, 5};
+    layout.lineMapBytes = 1;
+    layout.heapBytes = 4096;
+    struct Step {
+        std::uint32_t quadruple;
+        std::uint64_t traceAt;
+        bool writes;
+        std::uint32_t value;
+    };
+    std::vector<Step> steps;
+    std::uint64_t traceAt = 0;
+    for (std::uint32_t pass = 0; pass < 40; ++pass) {
+        for (std::uint32_t q = 1; q <= 3; ++q) {
+            steps.push_back({q, traceAt, q != 3, pass * 7 + q});
+            traceAt += q == 2 && pass % 3 == 0 ? 15 : 10 + q;
+        }
+    }
+    // Last, a write elsewhere: told from where the loop's last one was.
+    steps.push_back({1, traceAt, true, 99});
+    traceAt += 11;
+    const auto encoded = [&](bool narrow) {
+        RawChunk raw;
+        auto stream = std::make_unique<WriteStream>();
+        stream->attach(raw.bytes);
+        for (const Step& s : steps) {
+            char* out = stream->room(item::kHeadBytesAtMost);
+            if (narrow && raw.steps != 0) {
+                putHalves(out, item::stepHeadOf(1, s.quadruple), static_cast<std::uint32_t>(s.traceAt));
+                stream->moveTo(out + 8);
+            } else {
+                stream->moveTo(putWideHead(out, {.module = 1, .quadruple = s.quadruple, .traceAt = s.traceAt,
+                                                 .traceBase = 0, .zdd = kZdd, .resultsAt = 0}));
+            }
+            const Address at = kZdd + 4 * s.quadruple + (s.value == 99 ? 64 : 0);
+            if (s.writes) stream->value(at, item::sizeCode(2), s.value);
+            ++raw.steps;
+        }
+        raw.used = stream->sendAll();
+        raw.firstStep = 1;
+        raw.startsBlock = raw.endsBlock = true;
+        raw.traceEnd = traceAt;
+        BlockEncoder encoder(layout);
+        EXPECT_TRUE(encoder.encode(raw));
+        return std::string(encoder.block());
+    };
+    EXPECT_EQ(encoded(true), encoded(false));
 }
 
 // The run puts a step's head without asking for room: the stream keeps
