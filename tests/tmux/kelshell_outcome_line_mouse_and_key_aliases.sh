@@ -31,18 +31,6 @@ flag_is() { [ "$(flag "$1")" = "$2" ] || problem "$3"; }  # flag value message
 
 title() { row 1 | sed 's/^ *//; s/ *$//'; }
 
-# A LIRE question is asked: the cursor shows right after its prompt. The
-# text alone is not one: the prompt of a question answered already stays
-# on the screen while the program goes on, the cursor gone or further on.
-asked() {
-  local shown x y line before
-  read -r shown x y < <(tmux -L "$server" display -p '#{cursor_flag} #{cursor_x} #{cursor_y}')
-  [ "$shown" = 1 ] || return 1
-  line=$(screen | sed -n "$((y + 1))p")
-  before=${line:0:x}
-  [[ "${before%"${before##*[! ]}"}" == *"Donner un entier ?" ]]
-}
-
 # Waits for the main key bar (and the title line $1 if given), answering
 # Enter to a pass's result line and 5 to a LIRE question. A prompt where
 # the cursor never shows is never answered: the wait ends in a failure

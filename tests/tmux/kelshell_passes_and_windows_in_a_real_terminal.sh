@@ -28,14 +28,16 @@ type_text() { tmux -L "$server" send-keys -l "$1"; sleep 0.15; }
 
 # Waits until the main key bar is back, answering with Enter every result
 # line of a pass and every error line, and with a number every question of
-# a running program (once per screen seen).
+# a running program (once, where the cursor waits after it).
 # On a loaded machine the shell may not have read the keys just sent when
-# settle first looks: it waits a moment for the screen it left last time to
-# change before taking the main key bar for the end.
+# settle first looks: it waits up to 10 s for the screen it left last time
+# to change before taking the main key bar for the end, but for keys that
+# bring that very screen back (settle back), whose bar is not the main one
+# until they are read.
 settled=""
 settle() {
   local answered="" now
-  for _ in $(seq 30); do [ "$(screen)" != "$settled" ] && break; sleep 0.1; done
+  [ "${1:-}" = back ] || for _ in $(seq 100); do [ "$(screen)" != "$settled" ] && break; sleep 0.1; done
   for _ in $(seq 100); do
     now=$(screen)
     if [ "$(row 25 | cut -c1-7)" = "F1:Aide" ] && ! grep -qE "Appuyer sur|en cours\.\.\." <<< "$now"; then
@@ -45,7 +47,7 @@ settle() {
     if grep -qF "Appuyer sur" <<< "$now" && [ "$now" != "$answered" ]; then
       answered=$now
       tmux -L "$server" send-keys Enter
-    elif grep -qF "Donner un entier ?" <<< "$now" && [ "$now" != "$answered" ]; then
+    elif [ "$now" != "$answered" ] && asked; then
       answered=$now
       tmux -L "$server" send-keys -l 5
       tmux -L "$server" send-keys Enter
@@ -74,7 +76,7 @@ menu_line=$(row 3)
 [ "${menu_line:0:22}" = "►  E   : Editer      ◄" ] || problem "menu line E: $menu_line"
 screen | grep -qF "Arranger" && problem "the menu offers Arranger before any pass"
 send Escape
-settle
+settle back
 
 # --- the passes from their shortcut keys ---------------------------------
 send M-l
@@ -183,12 +185,14 @@ for _ in 1 2 3 4 5 6 7; do send Up; done
 again=$(coloured_row 6)
 [ "$again" = "$before" ] || problem "eight steps did not bring the frame's background back"
 send Escape
-settle
+settle back
 
 # --- printing the current file --------------------------------------------
+# Printing leaves the screen as it was: what tells it done is the file.
+printed() { cmp -s "$work/demo/imprimante.txt" "$work/demo/maximum.Alg" || problem "the printed lines are not the source's"; }
 send M-i
-settle
-cmp -s "$work/demo/imprimante.txt" "$work/demo/maximum.Alg" || problem "the printed lines are not the source's"
+eventually printed
+settle back
 
 # --- quitting ---------------------------------------------------------------
 send Escape

@@ -44,6 +44,18 @@ eventually() {
   "$@"
 }
 
+# A LIRE question is asked: the cursor shows right after its prompt. The
+# text alone is not one: the prompt of a question answered already stays
+# on the screen while the program goes on, the cursor gone or further on.
+asked() {
+  local shown x y line before
+  read -r shown x y < <(tmux -L "$server" display -p '#{cursor_flag} #{cursor_x} #{cursor_y}')
+  [ "$shown" = 1 ] || return 1
+  line=$(screen | sed -n "$((y + 1))p")
+  before=${line:0:x}
+  [[ "${before%"${before##*[! ]}"}" == *"Donner un entier ?" ]]
+}
+
 screen_has() {  # waits up to 5 s for a text on the screen
   for _ in $(seq 50); do
     screen | grep -qF -- "$1" && return 0
