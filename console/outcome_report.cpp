@@ -1,8 +1,6 @@
 // The outcome report: written by the passes, read by the shell.
 #include "console/outcome_report.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdlib>
 
@@ -62,20 +60,10 @@ bool parseOutcomeReport(std::string_view text, OutcomeReport& report) {
     return true;
 }
 
-OutcomeChannel::OutcomeChannel() {
-    const char* dir = std::getenv("TMPDIR");
-    std::string path = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/kelmar-resultat-XXXXXX";
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0) return;
-    ::close(fd);
-    path_ = path;
-    detail::keepForRemoval(path_);
-}
+OutcomeChannel::OutcomeChannel() : path_(detail::createKeptFile("kelmar-resultat-XXXXXX")) {}
 
 OutcomeChannel::~OutcomeChannel() {
-    if (path_.empty()) return;
-    detail::keepNoLonger(path_);
-    ::unlink(path_.c_str());
+    if (!path_.empty()) detail::removeKeptFile(path_);
 }
 
 std::string OutcomeChannel::environmentEntry() const {

@@ -7,7 +7,6 @@
 // back afterwards, so the parent's own hand-back file, remembered when the
 // terminal was opened, is never confused with its child's.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -51,21 +50,12 @@ void reportWriteFailure(const std::string& path, int err) {
     std::fprintf(stderr, "%s: %s: %s\n", programName().c_str(), path.c_str(), describeErrno(err).c_str());
 }
 
-void removeKept(const std::string& path) {
-    keepNoLonger(path);
-    ::unlink(path.c_str());
-}
-
 // A new private file holding `bytes`; its path, or "" when none could be made.
 std::string writeTemporaryFile(std::string_view bytes) {
-    const auto dir = variable("TMPDIR");
-    std::string path = (dir ? *dir : std::string("/tmp")) + "/" + kTemplateName;
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0) return {};
-    ::close(fd);
-    keepForRemoval(path);
+    std::string path = createKeptFile(kTemplateName);
+    if (path.empty()) return {};
     if (!writeWholeFile(path, bytes)) {
-        removeKept(path);
+        removeKeptFile(path);
         return {};
     }
     return path;
@@ -92,7 +82,7 @@ void writeScreenDump(const Screen& screen) {
 
 std::string handOffToChild(const Screen& screen) {
     if (gChild.active) {  // a child that was never resumed: its file is stale
-        if (!gChild.path.empty()) removeKept(gChild.path);
+        if (!gChild.path.empty()) removeKeptFile(gChild.path);
         restoreVariable(gChild.previousValue);
     }
     gChild = ChildHandOff{true, writeTemporaryFile(screen.serialize()), variable(kHandOffVariable)};
@@ -106,7 +96,7 @@ void takeBackFromChild(Screen& screen) {
     std::string image;
     if (!gChild.path.empty()) {
         if (readWholeFile(gChild.path, image)) screen.deserialize(image);
-        removeKept(gChild.path);
+        removeKeptFile(gChild.path);
     }
     restoreVariable(gChild.previousValue);
     gChild = ChildHandOff{};

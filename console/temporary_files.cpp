@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 
 namespace console::detail {
@@ -20,10 +21,9 @@ struct Slot {
 // A program keeps two such files at a time (one child at a time).
 Slot gSlots[8];
 
-}  // namespace
-
+// A path too long for the table, or a full table, is left to its owner.
 void keepForRemoval(const std::string& path) {
-    if (path.empty() || path.size() >= sizeof gSlots[0].path) return;
+    if (path.size() >= sizeof gSlots[0].path) return;
     for (Slot& slot : gSlots) {
         if (slot.used) continue;
         std::memcpy(slot.path, path.c_str(), path.size() + 1);
@@ -40,6 +40,23 @@ void keepNoLonger(const std::string& path) {
             std::atomic_signal_fence(std::memory_order_seq_cst);
         }
     }
+}
+
+}  // namespace
+
+std::string createKeptFile(const std::string& pattern) {
+    const char* dir = std::getenv("TMPDIR");
+    std::string path = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/" + pattern;
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) return {};
+    ::close(fd);
+    keepForRemoval(path);
+    return path;
+}
+
+void removeKeptFile(const std::string& path) {
+    keepNoLonger(path);
+    ::unlink(path.c_str());
 }
 
 void removeKeptFiles() {

@@ -8,11 +8,12 @@
 
 namespace console::detail {
 
-// Keeps `path` for removal at a fatal signal (a path too long for the
-// table, or a full table, is left to its owner alone).
-void keepForRemoval(const std::string& path);
-// Its owner has removed it, or is about to.
-void keepNoLonger(const std::string& path);
+// A new empty private file in the temporary folder (TMPDIR, or /tmp),
+// named after `pattern` (its last six characters XXXXXX), kept for removal
+// at a fatal signal; its path, or "" when none could be made.
+std::string createKeptFile(const std::string& pattern);
+// Removes a file made so, kept no longer.
+void removeKeptFile(const std::string& path);
 // From a signal handler: removes every file still kept (async-signal-safe).
 void removeKeptFiles();
 
