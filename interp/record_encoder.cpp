@@ -137,22 +137,21 @@ inline const char* BlockEncoder::readHead(const char* p, Head& h) {
 // byte, the quadruple after a jump, its trace length where it changed, and
 // its value's bytes. From step `i` on, while steps are such and the next
 // one's head is narrow (it moves only the trace), they are taken here in a
-// few loads and tests, without the general way's ranges, the state in
-// registers; returns the first step not taken, which the general way
+// few loads and tests, without the general way's ranges, the walk's state
+// copied into registers and back; returns the first step not taken, which the general way
 // encodes (it would encode these to the very same bytes). The last step
 // (`last`) is never taken: the chunk's ends are its own. A quadruple is
 // taken here only after its first step of the block went the general way
 // (a block starts with none known), which marked its line in the block's
 // line map and its words in the write map for this zdd.
-inline std::uint32_t BlockEncoder::repeatedSteps(std::uint32_t i, std::uint32_t last, const char* itemsEnd,
-                                                 std::uint32_t module, Address zdd, std::uint64_t traceBase,
-                                                 Repeated& r) {
-    const char* at = r.at;
-    char* out = r.out;
-    std::uint32_t quadruple = r.quadruple, lastQuad = r.lastQuad;
-    Address lastWrite = r.lastWrite;
-    std::uint64_t traceAt = r.traceAt;
-    std::size_t index = r.index, moduleEnd = r.moduleEnd;
+inline std::uint32_t BlockEncoder::repeatedSteps(std::uint32_t i, std::uint32_t last, const char* itemsEnd, Head& s,
+                                                 Walk& walk) {
+    const std::uint32_t module = s.module;
+    const Address zdd = s.zdd;
+    const std::uint64_t traceBase = s.traceBase;
+    std::uint32_t quadruple = s.quadruple;
+    std::uint64_t traceAt = s.traceAt;
+    auto [at, out, lastQuad, lastWrite, index, moduleEnd] = walk;
     const std::size_t unknown = quads_.size() - 1;
     const std::size_t heapBytes = layout_.heapBytes;
     QuadState* const quads = quads_.data();
@@ -211,7 +210,9 @@ inline std::uint32_t BlockEncoder::repeatedSteps(std::uint32_t i, std::uint32_t 
         traceAt = nextTrace;
         at += written ? 16 : 8;
     }
-    r = {at, out, quadruple, lastQuad, lastWrite, traceAt, index, moduleEnd};
+    walk = {at, out, lastQuad, lastWrite, index, moduleEnd};
+    s.quadruple = quadruple;
+    s.traceAt = traceAt;
     return i;
 }
 
@@ -220,13 +221,13 @@ inline std::uint32_t BlockEncoder::repeatedSteps(std::uint32_t i, std::uint32_t 
 // last time it ran, is its flag byte and the bytes it wrote. A step's
 // trace length and output are where the next step starts (the block's
 // ends after its last step).
-char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap) {
+char* BlockEncoder::encodeSteps(const RawChunk& raw, char* to, std::uint8_t* lineMap, std::uint8_t* writeMap) {
     const std::size_t unknown = quads_.size() - 1;
     const std::size_t heapBytes = layout_.heapBytes;
-    std::uint32_t lastModule = lastModule_, lastQuad = lastQuad_;
-    Address lastZdd = lastZdd_, lastWrite = lastWrite_;
-    std::size_t index = unknown, moduleEnd = 0;
-    const char* at = raw.bytes.data();
+    std::uint32_t lastModule = lastModule_;
+    Address lastZdd = lastZdd_;
+    Walk walk{raw.bytes.data(), to, lastQuad_, lastWrite_, unknown, 0};
+    auto& [at, out, lastQuad, lastWrite, index, moduleEnd] = walk;
     const char* const itemsEnd = at + raw.used;
     const auto wordAt = [itemsEnd](const char* p) {
         std::uint64_t word = item::kStep;
@@ -239,9 +240,8 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
     std::uint32_t nextTry = 0, backoff = 1;
     for (std::uint32_t i = 0; i < raw.steps; ++i) {
         if (i >= nextTry && s.module == lastModule && s.zdd == lastZdd && i + 1 < raw.steps) {
-            Repeated r{at, out, s.quadruple, lastQuad, lastWrite, s.traceAt, index, moduleEnd};
             const std::uint32_t from = i;
-            i = repeatedSteps(i, raw.steps - 1, itemsEnd, s.module, s.zdd, s.traceBase, r);
+            i = repeatedSteps(i, raw.steps - 1, itemsEnd, s, walk);
             // Where steps seldom repeat (a recursion's activations are
             // new every time), trying costs more than it saves: after each
             // try that takes none, twice as many steps go by before the next.
@@ -251,14 +251,6 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* out, std::uint8_t* li
             } else {
                 backoff = 1;
             }
-            at = r.at;
-            out = r.out;
-            s.quadruple = r.quadruple;
-            lastQuad = r.lastQuad;
-            lastWrite = r.lastWrite;
-            s.traceAt = r.traceAt;
-            index = r.index;
-            moduleEnd = r.moduleEnd;
         }
         // The step's writes: a lone one read where the run put it, more
         // made one where they meet, their bytes then read from the shadow.

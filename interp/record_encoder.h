@@ -67,23 +67,21 @@ private:
     [[gnu::always_inline]] static inline const char* readHead(const char* p, Head& h);
     void beginBlock(const RawChunk& raw);
     void endBlock();
-    char* encodeSteps(const RawChunk& raw, char* out, std::uint8_t* lineMap, std::uint8_t* writeMap);
-    // Where encodeSteps is, for repeatedSteps: its place in the items and
-    // the block, the step's quadruple and trace, and what the steps before
-    // left.
-    struct Repeated {
+    char* encodeSteps(const RawChunk& raw, char* to, std::uint8_t* lineMap, std::uint8_t* writeMap);
+    // Where encodeSteps is, between two steps: its place in the items and
+    // the block, what the steps before left, the quadruple's entry in
+    // quads_ and the end of its module's.
+    struct Walk {
         const char* at;
         char* out;
-        std::uint32_t quadruple, lastQuad;
+        std::uint32_t lastQuad;
         Address lastWrite;
-        std::uint64_t traceAt;
         std::size_t index, moduleEnd;
     };
     // Inlined: a call that takes no step would cost more than a step the
     // general way.
     [[gnu::always_inline]] inline std::uint32_t repeatedSteps(std::uint32_t i, std::uint32_t last,
-                                                              const char* itemsEnd, std::uint32_t module, Address zdd,
-                                                              std::uint64_t traceBase, Repeated& r);
+                                                              const char* itemsEnd, Head& s, Walk& walk);
     const char* gatherRanges(const char* items, const char* end);
     void gatherTwoValues(std::uint64_t first, std::uint64_t second);
     // Inlined: it runs for every write of a step of several.
