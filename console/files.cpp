@@ -208,18 +208,24 @@ int createAnew(const std::string& path, mode_t mode) {
 
 bool writeAll(int fd, std::string_view bytes) { return writeAllFrom(fd, bytes, false); }
 
-bool writeWholeFile(const std::string& path, std::string_view bytes) {
-    const int fd = openForWriting(path, O_CREAT | O_TRUNC);
+namespace {
+
+// The file opened with `flags` (O_TRUNC and maybe O_CREAT) holds `bytes`.
+bool writeTruncated(const std::string& path, std::string_view bytes, int flags) {
+    const int fd = openForWriting(path, flags);
     if (fd < 0) return false;
     if (!writeAll(fd, bytes)) return failClosing(fd, errno);
     return ::close(fd) == 0;
 }
 
+}  // namespace
+
+bool writeWholeFile(const std::string& path, std::string_view bytes) {
+    return writeTruncated(path, bytes, O_CREAT | O_TRUNC);
+}
+
 bool rewriteExistingFile(const std::string& path, std::string_view bytes) {
-    const int fd = openForWriting(path, O_TRUNC);
-    if (fd < 0) return false;
-    if (!writeAll(fd, bytes)) return failClosing(fd, errno);
-    return ::close(fd) == 0;
+    return writeTruncated(path, bytes, O_TRUNC);
 }
 
 bool overwriteWholeFile(const std::string& path, std::string_view bytes) {
