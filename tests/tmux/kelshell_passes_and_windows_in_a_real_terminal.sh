@@ -29,6 +29,8 @@ type_text() { tmux -L "$server" send-keys -l "$1"; sleep 0.15; }
 # Waits until the main key bar is back, answering with Enter every result
 # line of a pass and every error line, and with a number every question of
 # a running program (once, where the cursor waits after it).
+# A step that starts a pass first waits for the pass's window: the main
+# key bar is also what shows before the shell has read the key.
 # On a loaded machine the shell may not have read the keys just sent when
 # settle first looks: it waits up to 10 s for the screen it left last time
 # to change before taking the main key bar for the end, but for keys that
@@ -110,6 +112,7 @@ check_window 6 "Explications" 18 5 70 20 active
 screen | grep -qF "Longueur de la" || problem "the tables are not in window 2"
 
 send M-c
+screen_has "Compilation en cours"
 settle
 check_window 2 "Image mémoire" 45 1 79 23 inactive
 check_window 5 "Explications" 12 5 68 22 active
@@ -124,24 +127,28 @@ send l
 screen_has "L  E  X  I  Q  U  E"
 type_text maximum
 send Enter
+screen_has "Analyse lexicale en cours"
 settle
 check_window 1 "maximum.ALG" 1 1 44 23 inactive
 check_window 2 "Résultats du Scanner" 45 1 79 23 inactive
 check_window 3 "Explications" 17 5 62 20 active
 
-for step in "s:Syntaxe:fsynt" "m:Sémantique:fsem" "c:Image mémoire:finte"; do
-  IFS=: read -r key title _ <<< "$step"
+for step in "s:Syntaxe:Analyse syntaxique en cours" "m:Sémantique:Compilation en cours" \
+            "c:Image mémoire:Compilation en cours"; do
+  IFS=: read -r key title running <<< "$step"
   send F10
   send "$key"
   screen_has "Nom du fichier : ?"
   type_text maximum
   send Enter
+  screen_has "$running"
   settle
   check_window 2 "$title" 45 1 79 23 inactive
 done
 
 # --- viewing, searching, zooming in the semantic listing ----------------
 send M-m
+screen_has "Compilation en cours"
 settle
 send F6 F6           # from window 6 round to window 1, then window 2
 check_window 2 "Sémantique" 45 1 79 23 active
