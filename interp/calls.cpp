@@ -43,8 +43,7 @@ void checkTypes(const std::vector<Operand>& actuals, const ModuleCode& callee, i
 
 // An integer cell of the link words: generated, filled and linked.
 void linkInteger(Execution& x, Address word, std::int16_t value, std::string_view role, int line) {
-    const Address cell = x.memory.allocate(kIntegerCell, line);
-    x.heap.setInteger(cell, value);
+    const Address cell = x.memory.newIntegerCell(value, line);
     x.heap.setWord(word, cell);
     x.trace.number(text::kLinkInteger, cell);
     x.trace.number(text::kContent, value);
@@ -106,7 +105,7 @@ void callModule(Execution& x, const Instruction& in) {
     x.trace.line(text::kTopAfterCall);
     x.trace.pair(x.sommet, zdd);
     x.trace.line(text::kHandOver);
-    x.memory.currentZdd = zdd;
+    x.memory.enter(zdd);
     x.currentModule = k;
     x.code = &callee;
     x.counter = 1;
@@ -137,7 +136,7 @@ void returnFromModule(Execution& x, const Instruction& in) {
     x.trace.line(text::kTopAfterReturn);
     x.trace.pair(top, zdd);
     x.sommet = top;
-    x.memory.currentZdd = top;
+    x.memory.enter(top);
     x.memory.releaseZone(zdd, returning);
 
     if (caller != compiler::kMainModule && caller != returning.number) {

@@ -3,7 +3,8 @@
 // Every result goes into operand 3's cell, generated on first use
 // ("Génération d'un entier"), then linked into its word ("Zdd.@" line):
 // a temporary keeps its cell from one evaluation to the next, so a loop
-// generates its cells once and then only changes values.
+// generates its cells once and then only changes values (the word, that
+// holds its cell already, is left as it is).
 #include <algorithm>
 
 #include "interp/execution.h"
@@ -17,11 +18,11 @@ namespace {
 void storeIntegerResult(Execution& x, const Operand& target, long value, bool showValue) {
     Memory& m = x.memory;
     const Address word = m.wordAddress(target);
-    const Address cell = m.ensureIntegerCell(x.heap.word(word));
+    const Address held = x.heap.word(word);
     const std::int16_t v = wrap16(value);
-    x.heap.setInteger(cell, v);
+    const Address cell = m.integerResultCell(held, v);
     if (showValue) x.trace.value(cell, v);
-    x.heap.setWord(word, cell);
+    if (cell != held) x.heap.setWord(word, cell);
     x.trace.link(word, cell);
 }
 
@@ -29,10 +30,11 @@ void storeIntegerResult(Execution& x, const Operand& target, long value, bool sh
 void storeTextResult(Execution& x, const Operand& target, std::string_view text, bool showValue) {
     Memory& m = x.memory;
     const Address word = m.wordAddress(target);
-    const Address cell = m.ensureStringCell(x.heap.word(word));
+    const Address held = x.heap.word(word);
+    const Address cell = m.ensureStringCell(held);
     m.setCellText(cell, text, target.letter);
     if (showValue) x.trace.textValue(cell, m.cellText(cell, target.letter));
-    x.heap.setWord(word, cell);
+    if (cell != held) x.heap.setWord(word, cell);
     x.trace.link(word, cell);
 }
 
@@ -148,11 +150,12 @@ void referenceComparison(Execution& x, const Instruction& in) {
     const Address r1 = m.referenceValue(in.a);
     const Address r2 = m.referenceValue(in.b);
     const Address word = m.wordAddress(in.c);
-    const Address cell = m.ensureIntegerCell(x.heap.word(word));
+    const Address held = x.heap.word(word);
+    const Address cell = m.ensureIntegerCell(held);
     if (in.op == Op::Equal) x.heap.setInteger(cell, r1 == r2);
     if (in.op == Op::Different) x.heap.setInteger(cell, r1 != r2);
     x.trace.value(cell, x.heap.integer(cell));
-    x.heap.setWord(word, cell);
+    if (cell != held) x.heap.setWord(word, cell);
     x.trace.link(word, cell);
 }
 

@@ -49,6 +49,25 @@ Heap::Granule Heap::granulesFor(std::size_t bytes) {
 Address Heap::allocate(std::size_t bytes) {
     if (bytes > size()) return kNil;
     const Granule need = granulesFor(bytes);
+    const Address block = take(need);
+    if (block == kNil) return kNil;
+    if (stream_ != nullptr) stream_->cleared(block, static_cast<std::size_t>(need) * kGranule);
+    clearGranules(arena_.data() + block, need);
+    return block;
+}
+
+Address Heap::allocateInteger(std::int16_t value) {
+    static_assert(kGranule == sizeof(std::uint64_t));
+    const Address block = take(1);
+    if (block == kNil) return kNil;
+    const std::uint64_t cell = static_cast<std::uint16_t>(value);
+    if (stream_ != nullptr) stream_->granule(block, static_cast<std::uint32_t>(cell));
+    std::memcpy(arena_.data() + block, &cell, kGranule);
+    return block;
+}
+
+// The lowest `need` free granules, marked live; kNil when none are.
+Address Heap::take(Granule need) {
     Granule start = 0;
     auto hole = std::find_if(holes_.begin(), holes_.end(), [need](const Hole& h) { return h.count >= need; });
     if (hole != holes_.end()) {
@@ -67,8 +86,6 @@ Address Heap::allocate(std::size_t bytes) {
         return kNil;
     }
     live_[start] = need;
-    if (stream_ != nullptr) stream_->cleared(static_cast<Address>(start * kGranule), static_cast<std::size_t>(need) * kGranule);
-    clearGranules(arena_.data() + static_cast<std::size_t>(start) * kGranule, need);
     return static_cast<Address>(start * kGranule);
 }
 

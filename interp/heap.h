@@ -73,6 +73,10 @@ public:
     // A zero-filled block of at least `bytes` bytes (at least 1), the
     // lowest-addressed one that fits; kNil when none does.
     Address allocate(std::size_t bytes);
+    // A granule holding `value` in its first two bytes and zeros after
+    // it, as allocate then setInteger would leave it: a new integer cell,
+    // in the stream as one item. kNil when no granule is free.
+    Address allocateInteger(std::int16_t value);
     // Releases a live block; anything else (NIL, an address inside a block,
     // a block already released) is ignored.
     void release(Address block);
@@ -136,6 +140,11 @@ public:
 
     // Where writes go too from now on (nullptr: nowhere).
     void logWritesTo(WriteStream* stream) { stream_ = stream; }
+    // Tells the stream that the steps after this one run in the activation
+    // `zdd`: a step's head does not say which it runs in.
+    void noteActivation(Address zdd) {
+        if (stream_ != nullptr) stream_->activation(zdd);
+    }
     // The arena up to the highest byte any block ever held: above it the
     // arena is still all zeros. kSlack bytes follow its size().
     const std::uint8_t* arena() const { return arena_.data(); }
@@ -173,6 +182,7 @@ private:
     }
     using Granule = std::uint32_t;
     static Granule granulesFor(std::size_t bytes);
+    Address take(Granule need);
     void addHole(Granule start, Granule count);
 
     Granule granules_;                 // in the arena, the reserved first one included

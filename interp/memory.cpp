@@ -43,6 +43,18 @@ Address Memory::allocate(std::size_t bytes, int line) {
     return block;
 }
 
+Address Memory::newIntegerCell(std::int16_t value, int line) {
+    static_assert(kIntegerCell <= Heap::kGranule);
+    const Address cell = heap_.allocateInteger(value);
+    if (cell == kNil) raiseRuntimeError(kErrMemoryShortage, line);
+    return cell;
+}
+
+Address Memory::newIntegerResultCell(std::int16_t value) {
+    trace_.line(text::kNewInteger);
+    return newIntegerCell(value, runningLine);
+}
+
 Address Memory::newResultCell(std::string_view announce, std::size_t bytes) {
     trace_.line(announce);
     return allocate(bytes, runningLine);
@@ -82,8 +94,7 @@ void Memory::storeInteger(Address word, std::int16_t value) {
         trace_.value(cell, value);
         return;
     }
-    const Address fresh = allocate(kIntegerCell, runningLine);
-    heap_.setInteger(fresh, value);
+    const Address fresh = newIntegerCell(value, runningLine);
     trace_.number(text::kNewIntegerAt, fresh);
     trace_.number(text::kContent, value);
     heap_.setWord(word, fresh);

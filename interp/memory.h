@@ -43,7 +43,12 @@ public:
     Trace& trace() { return trace_; }
 
     Address mainZdd = kNil;     // the main module's zdd
-    Address currentZdd = kNil;  // the running activation's zdd
+    Address currentZdd = kNil;  // the running activation's zdd: enter() changes it during a run
+    // A call or a return: the steps after this one run in `zdd`.
+    void enter(Address zdd) {
+        currentZdd = zdd;
+        heap_.noteActivation(zdd);
+    }
     // NUM of the quadruple being executed: the line a shortage in the cell
     // operations reports (the old system reported line 0 for them, which
     // told the student nothing).
@@ -88,6 +93,16 @@ public:
     }
     Address ensureStringCell(Address reference);
     Address ensureCharCell(Address reference);
+    // An integer result's cell holding `value`: `reference`, or a new cell
+    // announced as ensureIntegerCell does.
+    Address integerResultCell(Address reference, std::int16_t value) {
+        if (reference == kNil) [[unlikely]]
+            return newIntegerResultCell(value);
+        heap_.setInteger(reference, value);
+        return reference;
+    }
+    // A new integer cell holding `value`, or error 11 at `line`.
+    Address newIntegerCell(std::int16_t value, int line);
 
     std::int16_t cellInteger(Address cell) const { return heap_.integer(cell); }
     void setCellInteger(Address cell, std::int16_t value) { heap_.setInteger(cell, value); }
@@ -132,6 +147,7 @@ public:
 private:
     [[noreturn]] static void unsetValue(int line);
     Address newResultCell(std::string_view announce, std::size_t bytes);
+    Address newIntegerResultCell(std::int16_t value);
     void copyArray(Address word, Address source, const TypeShape& type, int line);
     void copyStructure(Address word, Address source, const TypeShape& type, int line);
     void copyFields(Address target, Address source, const TypeShape& type, int line);

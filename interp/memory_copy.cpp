@@ -23,8 +23,7 @@ void Memory::assignValue(Address word, Address source, const TypeShape& type, ch
             trace_.value(text::kValueChanged, target, value);
             return;
         }
-        const Address cell = allocate(kIntegerCell, line);
-        heap_.setInteger(cell, value);
+        const Address cell = newIntegerCell(value, line);
         trace_.number(text::kNewIntegerAt, cell);
         trace_.number(text::kContent, value);
         heap_.setWord(word, cell);

@@ -107,8 +107,7 @@ inline const char* BlockEncoder::readHead(const char* p, Head& h) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
     p += 8;
-    const std::uint64_t flags = word >> 2 & 3;
-    if (flags & item::kWide) {
+    if (word >> 2 & item::kWide) {
         item::WideHead wide;
         std::memcpy(&wide, p, sizeof wide);
         h.module = static_cast<std::uint32_t>(wide.module);
@@ -122,12 +121,6 @@ inline const char* BlockEncoder::readHead(const char* p, Head& h) {
     h.module = item::moduleOf(word);
     h.quadruple = item::quadrupleOf(word);
     h.traceAt = h.traceBase + (word >> item::kBufferedShift);
-    if (flags & item::kZddFollows) {
-        std::uint64_t zdd;
-        std::memcpy(&zdd, p, 8);
-        h.zdd = static_cast<Address>(zdd);
-        p += 8;
-    }
     return p;
 }
 
@@ -161,7 +154,7 @@ inline std::uint32_t BlockEncoder::repeatedSteps(std::uint32_t i, std::uint32_t 
         std::memcpy(&second, at + 8, 8);
         const bool written = item::tagOf(first) == item::kValue;
         const std::uint64_t nextHead = written ? second : first;
-        // A narrow head and no zdd after it: its tag and flags are zero.
+        // A narrow head: its tag and flags are zero.
         if ((nextHead & 15) != item::kStep || item::moduleOf(nextHead) != module) break;
         const bool jump = quadruple != lastQuad + 1;
         std::size_t q = index + 1, qEnd = moduleEnd;
@@ -195,8 +188,8 @@ inline std::uint32_t BlockEncoder::repeatedSteps(std::uint32_t i, std::uint32_t 
             // The value's bytes are its low ones; those past them are
             // written over by the next step (the block has slack after it).
             if constexpr (std::endian::native == std::endian::little) {
-                const auto value = static_cast<std::uint32_t>(first >> 32);
-                std::memcpy(out, &value, 4);
+                const std::uint64_t value = first >> 32;
+                std::memcpy(out, &value, 8);
             } else {
                 valueBytesOf(first, reinterpret_cast<std::uint8_t*>(out));
             }
@@ -260,6 +253,8 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* to, std::uint8_t* lin
         const std::uint8_t* bytesBase = nullptr;
         Address baseAt = 0;
         std::uint8_t value[kCopySlack] = {};
+        // The activation of the steps after this one, where it changes.
+        Address nextZdd = s.zdd;
         const std::uint64_t first = wordAt(at);
         if (item::tagOf(first) != item::kStep) {
             const char* const after = at + item::itemBytes(first);
@@ -284,7 +279,7 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* to, std::uint8_t* lin
                     gatherTwoValues(first, second);
                     at = after + 8;
                 } else {
-                    at = gatherRanges(at, itemsEnd);
+                    at = gatherRanges(at, itemsEnd, nextZdd);
                 }
                 ranges = ranges_.data();
                 writes = rangeCount_;
@@ -292,6 +287,7 @@ char* BlockEncoder::encodeSteps(const RawChunk& raw, char* to, std::uint8_t* lin
             }
         }
         Head next = s;
+        next.zdd = nextZdd;
         std::uint64_t traceEnd = raw.traceEnd, resultsEnd = raw.resultsEnd;
         if (i + 1 < raw.steps) {
             at = readHead(at, next);
@@ -416,8 +412,9 @@ inline void BlockEncoder::addRange(Range r, std::size_t& count) {
 // their ranges into ranges_; returns where the step's items end. A range
 // over or next to one of the last few is made one with it: a block's
 // clearing and the words then stored in it, a value and its length. Ends
-// stay below 2^32: ranges are in the heap.
-const char* BlockEncoder::gatherRanges(const char* p, const char* end) {
+// stay below 2^32: ranges are in the heap. An activation item among them
+// sets `zdd`.
+const char* BlockEncoder::gatherRanges(const char* p, const char* end, Address& zdd) {
     std::uint8_t* const shadow = shadow_.get();
     const std::size_t heapBytes = layout_.heapBytes;
     std::size_t count = 0;
@@ -426,6 +423,11 @@ const char* BlockEncoder::gatherRanges(const char* p, const char* end) {
         std::memcpy(&word, p, 8);
         const std::uint64_t tag = item::tagOf(word);
         if (tag == item::kStep) break;
+        if (item::isActivation(word)) [[unlikely]] {
+            zdd = item::atOf(word);
+            p += 8;
+            continue;
+        }
         Range r{item::atOf(word), tag == item::kValue ? item::valueBytes(word) : item::countOf(word)};
         const char* const bytes = p + 8;
         p += item::itemBytes(word);
@@ -451,7 +453,8 @@ void BlockEncoder::gatherTwoValues(std::uint64_t first, std::uint64_t second) {
     const std::size_t heapBytes = layout_.heapBytes;
     if (std::size_t{a.at} + a.bytes > heapBytes || std::size_t{b.at} + b.bytes > heapBytes) [[unlikely]] {
         const std::uint64_t words[] = {first, second};
-        gatherRanges(reinterpret_cast<const char*>(words), reinterpret_cast<const char*>(words + 2));
+        Address unchanged = kNil;
+        gatherRanges(reinterpret_cast<const char*>(words), reinterpret_cast<const char*>(words + 2), unchanged);
         return;
     }
     valueBytesOf(first, shadow_.get() + a.at);

@@ -82,7 +82,7 @@ private:
     // general way.
     [[gnu::always_inline]] inline std::uint32_t repeatedSteps(std::uint32_t i, std::uint32_t last,
                                                               const char* itemsEnd, Head& s, Walk& walk);
-    const char* gatherRanges(const char* items, const char* end);
+    const char* gatherRanges(const char* items, const char* end, Address& zdd);
     void gatherTwoValues(std::uint64_t first, std::uint64_t second);
     // Inlined: it runs for every write of a step of several.
     [[gnu::always_inline]] inline void addRange(Range r, std::size_t& count);

@@ -185,7 +185,6 @@ void RunRecorder::beginStepSlowly(std::uint64_t step, std::uint32_t stepHead, Ad
     ++steps_;
     ++chunk_.steps;
     stream_.moveTo(putWideHead(stream_.room(item::kHeadBytesAtMost), s));
-    lastZdd_ = zdd;
     // The chunk's last step comes this way too, to be noted.
     *stepCheck_ = std::min(stepLimit_, step + (kChunkSteps - chunk_.steps));
     open_ = true;

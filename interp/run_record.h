@@ -64,14 +64,16 @@ public:
     bool start(Execution& x, const std::string& sourcePath, unsigned encoders = 0);
     static constexpr std::uint32_t kMaxEncoders = 3;
     // Before the quadruple of `stepHead` (item::stepHeadOf: its module and
-    // number) runs in the activation `zdd`, the trace's buffer holding
-    // `traceBuffered` bytes: ends the step before it. Inline, and a few
-    // stores: it runs every step. The run calls it while its step count is
-    // below Execution::stepCheck, which the recorder keeps, and
-    // beginStepSlowly once it is not.
-    void beginStep(std::uint32_t stepHead, Address zdd, std::size_t traceBuffered);
-    // The same, `step` steps begun before it: a chunk's first or last step,
-    // or the first after the results or the trace's buffer moved.
+    // number) runs, the trace's buffer holding `traceBuffered` bytes: ends
+    // the step before it. Inline, and two stores: it runs every step. The
+    // run calls it while its step count is below Execution::stepCheck,
+    // which the recorder keeps, and beginStepSlowly once it is not. The
+    // activation it runs in is the last wide head's, or the one the heap
+    // noted since (Heap::noteActivation).
+    void beginStep(std::uint32_t stepHead, std::size_t traceBuffered);
+    // The same, `step` steps begun before it, running in the activation
+    // `zdd`: a chunk's first or last step, or the first after the results
+    // or the trace's buffer moved.
     [[gnu::noinline]] void beginStepSlowly(std::uint64_t step, std::uint32_t stepHead, Address zdd);
     // Ends the last step: what the run does after it is not a step's.
     // Its chunk is handed over to the encoders, if the run has some.
@@ -125,8 +127,6 @@ private:
     std::uint64_t stepLimit_ = 0;
     const OutputFile* trace_ = nullptr;
     const ResultsFile* results_ = nullptr;
-    // What the step before put in its head, or carried from earlier ones.
-    Address lastZdd_ = kNil;
     RawChunk chunk_;           // its steps as of the last syncChunk, its items once taken (takeItems)
     // The chunk's last step as far as a block's next chunk needs it, kept
     // here by the slow way, which every chunk's last step takes: what the
@@ -173,13 +173,11 @@ private:
 
 // Ends the step before (its writes are in the stream already) and puts
 // this one's head: one word (module, quadruple, the trace's bytes in its
-// buffer), a word more where the zdd moved. Where the results or the
-// trace's buffer moved, their files have sent this step the slow way.
-// No check of room: the stream keeps room for a chunk's fast heads past
-// every checked write. Inlined whatever the compiler's estimate: it runs
-// every step, from one place.
-[[gnu::always_inline]] inline void RunRecorder::beginStep(std::uint32_t stepHead, Address zdd,
-                                                          std::size_t traceBuffered) {
+// buffer). Where the results or the trace's buffer moved, their files have
+// sent this step the slow way. No check of room: the stream keeps room
+// for a chunk's fast heads past every checked write. Inlined whatever the
+// compiler's estimate: it runs every step, from one place.
+[[gnu::always_inline]] inline void RunRecorder::beginStep(std::uint32_t stepHead, std::size_t traceBuffered) {
     static_assert(kChunkSteps * item::kFastHeadBytesAtMost <= WriteStream::kUncheckedRoom);
     char* const out = stream_.cursor();
     // No module or quadruple number of a program passes the head's limits,
@@ -187,15 +185,8 @@ private:
     static_assert(compiler::kMaxModules < item::kModuleLimit && compiler::kMaxQuadruples < item::kQuadrupleLimit &&
                   OutputFile::kCapacity >> 32 == 0);
     static_assert(item::kBufferedShift == 32);
-    char* end = out + 8;
-    if (zdd != lastZdd_) [[unlikely]] {
-        stepHead |= item::kZddFollows << 2;
-        putWord(end, zdd);
-        end += 8;
-        lastZdd_ = zdd;
-    }
     putHalves(out, stepHead, static_cast<std::uint32_t>(traceBuffered));
-    stream_.moveTo(end);
+    stream_.moveTo(out + 8);
 }
 
 }  // namespace interp

@@ -8,14 +8,19 @@
 //
 // Each item starts with an 8-byte word whose two low bits say what it is:
 //   step head  kStep | flags << 2 | module << 5 | quadruple << 16 | buffered << 32,
-//              then the zdd (a word) if kZddFollows; with kWide instead: a
-//              WideHead. `buffered` is the trace's bytes not yet handed to
-//              its writer: the trace's bytes are the last wide head's base
-//              and those. The results' bytes are the last wide head's too:
-//              the step after the results or the trace's base move has one.
-//   value      kValue | size code << 2 | at << 4 | value << 32 (1, 2 or 4 bytes)
+//              with the flag kWide: then a WideHead. `buffered` is the
+//              trace's bytes not yet handed to its writer: the trace's bytes
+//              are the last wide head's base and those. The results' bytes
+//              and the zdd are the last wide head's too, the zdd until an
+//              activation item: the step after the results or the trace's
+//              base move has a wide head.
+//   value      kValue | size code << 2 | at << 4 | value << 32 (1, 2 or 4
+//              bytes; size code 3: 8 bytes, the value's 4 then zeros, a
+//              granule filled at once, as a new integer cell is)
 //   bytes      kBytes | at << 4 | count << 32, then the bytes in whole words
 //   cleared    kCleared | at << 4 | count << 32: zeros
+//   activation kActivation | zdd << 4: the steps after this one run in the
+//              activation `zdd` (a call or a return changed it)
 // Items are in the order of the writes, so the last one over a byte has
 // its final value.
 //
@@ -43,7 +48,9 @@ namespace interp {
 namespace item {
 inline constexpr std::uint64_t kTagMask = 3;
 inline constexpr std::uint64_t kStep = 0, kValue = 1, kBytes = 2, kCleared = 3;
-inline constexpr std::uint64_t kZddFollows = 1, kWide = 2;  // a step head's flags
+inline constexpr std::uint64_t kWide = 2;  // a step head's flag
+// A cleared item's flag that makes it an activation item.
+inline constexpr std::uint64_t kActivation = kCleared | 1 << 2;
 inline constexpr unsigned kModuleShift = 5, kQuadrupleShift = 16, kBufferedShift = 32;
 inline constexpr std::uint64_t kModuleLimit = 1u << (kQuadrupleShift - kModuleShift);
 inline constexpr std::uint64_t kQuadrupleLimit = 1u << (kBufferedShift - kQuadrupleShift);
@@ -67,9 +74,10 @@ struct WideHead {
     std::uint64_t zdd, resultsAt;
 };
 inline constexpr std::size_t kHeadBytesAtMost = 8 + sizeof(WideHead);
-inline constexpr std::size_t kFastHeadBytesAtMost = 16;  // a word, the zdd
+inline constexpr std::size_t kFastHeadBytesAtMost = 8;
 
 inline std::uint64_t tagOf(std::uint64_t word) { return word & kTagMask; }
+inline bool isActivation(std::uint64_t word) { return (word & 7) == kActivation; }
 inline std::uint32_t atOf(std::uint64_t word) { return static_cast<std::uint32_t>(word >> 4 & (kAtLimit - 1)); }
 inline std::uint32_t countOf(std::uint64_t word) { return static_cast<std::uint32_t>(word >> 32); }
 // An item's first word: its tag, where it writes, its value or count.
@@ -80,7 +88,8 @@ inline constexpr std::uint64_t wordOf(std::uint64_t tag, std::uint32_t at, std::
 inline constexpr std::uint32_t lowOf(std::uint64_t tag, std::uint32_t at) {
     return static_cast<std::uint32_t>(wordOf(tag, at, 0));
 }
-// A value item's size code (1, 2, 4 bytes: 0, 1, 2), and back to its bytes.
+// A value item's size code (1, 2, 4, 8 bytes: 0, 1, 2, 3), and back to its
+// bytes.
 inline constexpr unsigned sizeCode(std::size_t bytes) { return static_cast<unsigned>(std::countr_zero(bytes)); }
 inline std::uint32_t valueBytes(std::uint64_t word) { return 1u << (word >> 2 & 3); }
 // In the stream, bytes take whole 8-byte words: every word is aligned.
@@ -146,7 +155,7 @@ public:
     static constexpr std::size_t kMaxItem = 8 + 1024;
     // Room past limit() that puts at cursor() may take without asking for
     // it, once room() was last asked: a checked item ends by limit().
-    static constexpr std::size_t kUncheckedRoom = 16384;
+    static constexpr std::size_t kUncheckedRoom = 8192;
 
     // Items go to `storage` from its start; it grows as they need.
     void attach(ChunkBytes& storage);
@@ -179,6 +188,8 @@ public:
         putHalves(out, item::lowOf(item::kValue | sizeCode << 2, at), value);
         out_ = out + 8;
     }
+    // A granule of 8 bytes: `value`'s 4, then 4 zeros.
+    void granule(std::uint32_t at, std::uint32_t value) { this->value(at, item::sizeCode(8), value); }
     // Texts are mostly short: up to 16 bytes they are read in a few
     // loads that stay within them, and put in two words.
     void bytes(std::uint32_t at, const void* from, std::size_t count) {
@@ -206,6 +217,11 @@ public:
         putWord(out + 8, low);
         putWord(out + 16, high);
         out_ = out + 8 + item::paddedBytes(count);
+    }
+    void activation(std::uint32_t zdd) {
+        char* out = room(8);
+        putWord(out, item::wordOf(item::kActivation, zdd, 0));
+        out_ = out + 8;
     }
     void cleared(std::uint32_t at, std::size_t count) {
         clearedBytes_ += count;
@@ -254,7 +270,7 @@ private:
     std::size_t clearedBytes_ = 0;
 };
 
-// The bytes of a value item as the heap holds them, in `to` (4 bytes).
+// The bytes of a value item as the heap holds them, in `to` (8 bytes).
 inline void valueBytesOf(std::uint64_t word, std::uint8_t* to) {
     const auto value = static_cast<std::uint32_t>(word >> 32);
     switch (item::valueBytes(word)) {
@@ -263,7 +279,11 @@ inline void valueBytesOf(std::uint64_t word, std::uint8_t* to) {
         const auto v = static_cast<std::uint16_t>(value);
         std::memcpy(to, &v, 2);
     } break;
-    default: std::memcpy(to, &value, 4); break;
+    case 4: std::memcpy(to, &value, 4); break;
+    default: {
+        const std::uint64_t v = value;
+        std::memcpy(to, &v, 8);
+    } break;
     }
 }
 

@@ -109,6 +109,16 @@ TEST(Heap, ReusedBlocksStartZeroed) {
     ASSERT_EQ(again, a);
     EXPECT_EQ(heap.word(again), kNil);
     EXPECT_EQ(heap.integer(again + 4), 0);
+    // A new integer cell: its value, then zeros.
+    heap.setWord(again + 4, 0xffffffffu);
+    heap.release(again);
+    const Address cell = heap.allocateInteger(-300);
+    ASSERT_EQ(cell, a);
+    EXPECT_EQ(heap.integer(cell), -300);
+    EXPECT_EQ(heap.integer(cell + 2), 0);
+    EXPECT_EQ(heap.word(cell + 4), 0u);
+    EXPECT_EQ(heap.blockSize(cell), Heap::kGranule);
+    EXPECT_EQ(heap.allocate(8), a + 8);  // the rest of the hole
 }
 
 TEST(Heap, ExhaustionGivesNilAndTheHeapStaysUsable) {
@@ -118,6 +128,9 @@ TEST(Heap, ExhaustionGivesNilAndTheHeapStaysUsable) {
     EXPECT_EQ(blocks, (1024 - Heap::kGranule) / 104);
     EXPECT_EQ(heap.allocate(2 * 1024 * 1024), kNil);
     EXPECT_NE(heap.allocate(8), kNil);  // what is left still serves small blocks
+    while (heap.allocate(8) != kNil) {
+    }
+    EXPECT_EQ(heap.allocateInteger(1), kNil);
 }
 
 TEST(Heap, ReleasingWhatIsNotALiveBlockChangesNothing) {
@@ -159,9 +172,10 @@ namespace {
 // zeros, give the heap's bytes. Texts of every short length are read
 // within themselves (each source a buffer of exactly its size), long ones
 // cut in pieces, values as the heap holds them, a new block as cleared
-// bytes; enough of them that the stage sends lines on before the end; a
-// text in the arena's last bytes. The same values stored again add
-// nothing.
+// bytes, a new integer cell (in a granule that held other bytes) as its
+// value and zeros; enough of them that the stage sends lines on before the
+// end; a text in the arena's last bytes. The same values stored again add
+// nothing; a change of activation is an item of no bytes.
 TEST(Heap, EveryChangeGoesToTheStreamWithTheBytesItWrites) {
     Heap heap(64 * 1024);
     ChunkBytes storage;
@@ -195,6 +209,11 @@ TEST(Heap, EveryChangeGoesToTheStreamWithTheBytesItWrites) {
         }
         at = heap.allocate(8192);
         heap.setInteger(at + 100, 7);
+        const Address used = heap.allocate(8);
+        heap.setBytes(used, "abcdefgh", 8);
+        heap.release(used);
+        EXPECT_EQ(heap.allocateInteger(static_cast<std::int16_t>(-300 - round)), used);
+        heap.noteActivation(used);
     }
     heap.setCountedBytes(static_cast<Address>(heap.size() - 6), "fin!!", 5);
     heap.logWritesTo(nullptr);
@@ -210,7 +229,9 @@ TEST(Heap, EveryChangeGoesToTheStreamWithTheBytesItWrites) {
         switch (item::tagOf(word)) {
         case item::kValue: valueBytesOf(word, replayed.data() + to); break;
         case item::kBytes: std::memcpy(replayed.data() + to, p + 8, item::countOf(word)); break;
-        case item::kCleared: std::memset(replayed.data() + to, 0, item::countOf(word)); break;
+        case item::kCleared:
+            if (!item::isActivation(word)) std::memset(replayed.data() + to, 0, item::countOf(word));
+            break;
         default: FAIL() << "a step head among the writes, item " << items;
         }
         p += item::itemBytes(word);

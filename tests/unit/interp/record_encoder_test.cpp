@@ -64,45 +64,56 @@ TEST(BlockEncoder, AStepOfManyWritesIsNeverTakenForARepeat) {
 // run puts most steps) it takes the repeated ones its quick way, with
 // every head in full (as after the trace or the results moved) the
 // general way. Values and trace lengths change from pass to pass; there
-// are jumps back and steps of no write.
+// are jumps back and steps of no write. Halfway, a call runs some passes
+// in an activation of its own and returns: narrow heads do not carry the
+// zdd, the step that changes it says so among its writes (before or after
+// them), where heads in full give every step's.
 TEST(BlockEncoder, RepeatedStepsEncodeAlikeEitherWay) {
     BlockEncoder::Layout layout;
     layout.moduleBase = {0, 0, 3, 3};
     layout.quadLines = {3, 4, 5};
     layout.lineMapBytes = 1;
     layout.heapBytes = 4096;
+    constexpr Address kCalledZdd = 512;
     struct Step {
         std::uint32_t quadruple;
         std::uint64_t traceAt;
         bool writes;
         std::uint32_t value;
+        Address zdd;
     };
     std::vector<Step> steps;
     std::uint64_t traceAt = 0;
     for (std::uint32_t pass = 0; pass < 40; ++pass) {
+        const Address zdd = pass >= 15 && pass < 25 ? kCalledZdd : kZdd;
         for (std::uint32_t q = 1; q <= 3; ++q) {
-            steps.push_back({q, traceAt, q != 3, pass * 7 + q});
+            steps.push_back({q, traceAt, q != 3, pass * 7 + q, zdd});
             traceAt += q == 2 && pass % 3 == 0 ? 15 : 10 + q;
         }
     }
     // Last, a write elsewhere: told from where the loop's last one was.
-    steps.push_back({1, traceAt, true, 99});
+    steps.push_back({1, traceAt, true, 99, kZdd});
     traceAt += 11;
     const auto encoded = [&](bool narrow) {
         RawChunk raw;
         auto stream = std::make_unique<WriteStream>();
         stream->attach(raw.bytes);
-        for (const Step& s : steps) {
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& s = steps[i];
             char* out = stream->room(item::kHeadBytesAtMost);
             if (narrow && raw.steps != 0) {
                 putHalves(out, item::stepHeadOf(1, s.quadruple), static_cast<std::uint32_t>(s.traceAt));
                 stream->moveTo(out + 8);
             } else {
                 stream->moveTo(putWideHead(out, {.module = 1, .quadruple = s.quadruple, .traceAt = s.traceAt,
-                                                 .traceBase = 0, .zdd = kZdd, .resultsAt = 0}));
+                                                 .traceBase = 0, .zdd = s.zdd, .resultsAt = 0}));
             }
-            const Address at = kZdd + 4 * s.quadruple + (s.value == 99 ? 64 : 0);
+            const Address next = i + 1 < steps.size() ? steps[i + 1].zdd : s.zdd;
+            const bool enters = narrow && next != s.zdd;
+            if (enters && next == kCalledZdd) stream->activation(next);
+            const Address at = s.zdd + 4 * s.quadruple + (s.value == 99 ? 64 : 0);
             if (s.writes) stream->value(at, item::sizeCode(2), s.value);
+            if (enters && next != kCalledZdd) stream->activation(next);
             ++raw.steps;
         }
         raw.used = stream->sendAll();
