@@ -52,7 +52,7 @@ void runSteps(Execution& x) {
                 if (x.steps == x.stepLimit) raiseStepLimit(x.line);
                 recorder->beginStepSlowly(x.steps, in.stepHead, x.memory.currentZdd);
             } else {
-                recorder->beginStep(in.stepHead, x.traceFile.bufferedBytes());
+                recorder->beginStep(in.stepHead, x.traceFile.cursor());
             }
         } else if (x.steps == x.stepLimit) [[unlikely]] {
             raiseStepLimit(x.line);

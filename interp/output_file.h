@@ -107,6 +107,10 @@ public:
     std::uint64_t bytesWritten() const { return flushed_ + bufferedBytes(); }
     // Bytes in the buffer, not handed to the writer yet: at most kCapacity.
     std::size_t bufferedBytes() const { return static_cast<std::size_t>(cursor_ - buffer_.get()); }
+    // Where the next byte goes, and the buffer it goes into (which changes
+    // only when the buffer is handed over).
+    const char* cursor() const { return cursor_; }
+    const char* buffer() const { return buffer_.get(); }
     // Sets `*word` to zero whenever the buffer is handed over (nullptr: no
     // more): how a watcher that reads one word at every step learns that
     // bytesWritten() is no longer what it was plus what is buffered.

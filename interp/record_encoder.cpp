@@ -114,13 +114,14 @@ inline const char* BlockEncoder::readHead(const char* p, Head& h) {
         h.quadruple = static_cast<std::uint32_t>(wide.quadruple);
         h.traceAt = wide.traceAt;
         h.traceBase = wide.traceBase;
+        h.bufferLow = static_cast<std::uint32_t>(wide.bufferLow);
         h.zdd = static_cast<Address>(wide.zdd);
         h.resultsAt = wide.resultsAt;
         return p + sizeof wide;
     }
     h.module = item::moduleOf(word);
     h.quadruple = item::quadrupleOf(word);
-    h.traceAt = h.traceBase + (word >> item::kBufferedShift);
+    h.traceAt = item::traceAtCursor(word, h.traceBase, h.bufferLow);
     return p;
 }
 
@@ -142,6 +143,7 @@ inline std::uint32_t BlockEncoder::repeatedSteps(std::uint32_t i, std::uint32_t 
     const std::uint32_t module = s.module;
     const Address zdd = s.zdd;
     const std::uint64_t traceBase = s.traceBase;
+    const std::uint32_t bufferLow = s.bufferLow;
     std::uint32_t quadruple = s.quadruple;
     std::uint64_t traceAt = s.traceAt;
     auto [at, out, lastQuad, lastWrite, index, moduleEnd] = walk;
@@ -174,7 +176,7 @@ inline std::uint32_t BlockEncoder::repeatedSteps(std::uint32_t i, std::uint32_t 
         } else if (state.writes.count != 0) {
             break;
         }
-        const std::uint64_t nextTrace = traceBase + (nextHead >> item::kBufferedShift);
+        const std::uint64_t nextTrace = item::traceAtCursor(nextHead, traceBase, bufferLow);
         const std::uint64_t length = nextTrace - traceAt;
         char* const flags = out++;
         *flags = static_cast<char>(fmt::kSameWrites | (jump ? fmt::kJump : 0));

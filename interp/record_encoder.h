@@ -55,6 +55,7 @@ private:
         std::uint32_t module = 0, quadruple = 0;
         Address zdd = kNil;
         std::uint64_t traceAt = 0, traceBase = 0, resultsAt = 0;
+        std::uint32_t bufferLow = 0;
     };
     struct Range {
         Address at;

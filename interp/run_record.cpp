@@ -178,7 +178,7 @@ void RunRecorder::beginStepSlowly(std::uint64_t step, std::uint32_t stepHead, Ad
     const std::uint32_t module = item::moduleOf(stepHead), quadruple = item::quadrupleOf(stepHead);
     const std::uint64_t traceAt = trace_->bytesWritten();
     const item::WideHead s{module, quadruple, traceAt, traceAt - trace_->bufferedBytes(),
-                           zdd, results_->bytesWritten()};
+                           zdd, results_->bytesWritten(), item::lowHalfOf(trace_->buffer())};
     syncChunk(step);
     if (chunk_.steps == kChunkSteps || chunk_.steps == 0) nextChunk(s);
     noteLastStep(module, quadruple, zdd);

@@ -64,13 +64,13 @@ public:
     bool start(Execution& x, const std::string& sourcePath, unsigned encoders = 0);
     static constexpr std::uint32_t kMaxEncoders = 3;
     // Before the quadruple of `stepHead` (item::stepHeadOf: its module and
-    // number) runs, the trace's buffer holding `traceBuffered` bytes: ends
-    // the step before it. Inline, and two stores: it runs every step. The
+    // number) runs, the trace's next byte going to `traceCursor`: ends the
+    // step before it. Inline, and two stores: it runs every step. The
     // run calls it while its step count is below Execution::stepCheck,
     // which the recorder keeps, and beginStepSlowly once it is not. The
     // activation it runs in is the last wide head's, or the one the heap
     // noted since (Heap::noteActivation).
-    void beginStep(std::uint32_t stepHead, std::size_t traceBuffered);
+    void beginStep(std::uint32_t stepHead, const char* traceCursor);
     // The same, `step` steps begun before it, running in the activation
     // `zdd`: a chunk's first or last step, or the first after the results
     // or the trace's buffer moved.
@@ -172,20 +172,20 @@ private:
 // ---- The run's side, inline ----
 
 // Ends the step before (its writes are in the stream already) and puts
-// this one's head: one word (module, quadruple, the trace's bytes in its
-// buffer). Where the results or the trace's buffer moved, their files have
+// this one's head: one word (module, quadruple, the low half of the
+// trace's cursor, which the encoders take from the buffer's). Where the results or the trace's buffer moved, their files have
 // sent this step the slow way. No check of room: the stream keeps room
 // for a chunk's fast heads past every checked write. Inlined whatever the
 // compiler's estimate: it runs every step, from one place.
-[[gnu::always_inline]] inline void RunRecorder::beginStep(std::uint32_t stepHead, std::size_t traceBuffered) {
+[[gnu::always_inline]] inline void RunRecorder::beginStep(std::uint32_t stepHead, const char* traceCursor) {
     static_assert(kChunkSteps * item::kFastHeadBytesAtMost <= WriteStream::kUncheckedRoom);
     char* const out = stream_.cursor();
     // No module or quadruple number of a program passes the head's limits,
-    // nor the bytes of the trace's buffer.
+    // nor the trace's buffer 4 GB.
     static_assert(compiler::kMaxModules < item::kModuleLimit && compiler::kMaxQuadruples < item::kQuadrupleLimit &&
                   OutputFile::kCapacity >> 32 == 0);
-    static_assert(item::kBufferedShift == 32);
-    putHalves(out, stepHead, static_cast<std::uint32_t>(traceBuffered));
+    static_assert(item::kCursorShift == 32);
+    putHalves(out, stepHead, item::lowHalfOf(traceCursor));
     stream_.moveTo(out + 8);
 }
 

@@ -7,10 +7,12 @@
 // registers.
 //
 // Each item starts with an 8-byte word whose two low bits say what it is:
-//   step head  kStep | flags << 2 | module << 5 | quadruple << 16 | buffered << 32,
-//              with the flag kWide: then a WideHead. `buffered` is the
-//              trace's bytes not yet handed to its writer: the trace's bytes
-//              are the last wide head's base and those. The results' bytes
+//   step head  kStep | flags << 2 | module << 5 | quadruple << 16 | cursor << 32,
+//              with the flag kWide: then a WideHead. `cursor` is the low
+//              half of the address the trace's next byte goes to, in the
+//              buffer of the last wide head (whose address's low half it
+//              gives): the trace's bytes are that head's base and those
+//              from the buffer's start to the cursor. The results' bytes
 //              and the zdd are the last wide head's too, the zdd until an
 //              activation item: the step after the results or the trace's
 //              base move has a wide head.
@@ -51,9 +53,9 @@ inline constexpr std::uint64_t kStep = 0, kValue = 1, kBytes = 2, kCleared = 3;
 inline constexpr std::uint64_t kWide = 2;  // a step head's flag
 // A cleared item's flag that makes it an activation item.
 inline constexpr std::uint64_t kActivation = kCleared | 1 << 2;
-inline constexpr unsigned kModuleShift = 5, kQuadrupleShift = 16, kBufferedShift = 32;
+inline constexpr unsigned kModuleShift = 5, kQuadrupleShift = 16, kCursorShift = 32;
 inline constexpr std::uint64_t kModuleLimit = 1u << (kQuadrupleShift - kModuleShift);
-inline constexpr std::uint64_t kQuadrupleLimit = 1u << (kBufferedShift - kQuadrupleShift);
+inline constexpr std::uint64_t kQuadrupleLimit = 1u << (kCursorShift - kQuadrupleShift);
 inline constexpr std::uint64_t kAtLimit = std::uint64_t{1} << 28;
 // A step head's bits that depend only on its quadruple, kept with each
 // quadruple when its module is decoded: the run ors in the rest.
@@ -72,7 +74,16 @@ struct WideHead {
     std::uint64_t module, quadruple;
     std::uint64_t traceAt, traceBase;  // the trace's bytes, and those handed to its writer
     std::uint64_t zdd, resultsAt;
+    std::uint64_t bufferLow;  // the low half of the trace's buffer's address
 };
+// The trace's bytes at a narrow head's cursor, from the last wide head's
+// base and buffer: a buffer holds less than 4 GB, so that the difference
+// of the low halves is the distance.
+inline std::uint64_t traceAtCursor(std::uint64_t narrowHead, std::uint64_t traceBase, std::uint32_t bufferLow) {
+    return traceBase + static_cast<std::uint32_t>(static_cast<std::uint32_t>(narrowHead >> kCursorShift) - bufferLow);
+}
+// The low half of an address, as a narrow head carries the trace's cursor.
+inline std::uint32_t lowHalfOf(const void* p) { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p)); }
 inline constexpr std::size_t kHeadBytesAtMost = 8 + sizeof(WideHead);
 inline constexpr std::size_t kFastHeadBytesAtMost = 8;
 
@@ -162,8 +173,9 @@ public:
     // Room for `bytes` (at most kMaxItem) more at cursor(), the stage's
     // whole lines sent to the chunk if need be.
     char* room(std::size_t bytes) {
-        // One comparison with a place computed from a constant.
-        if (out_ > limit() - bytes) [[unlikely]]
+        // Most items are small: one comparison with a place the stream
+        // keeps beside its cursor.
+        if (bytes <= kSmallItem ? out_ > smallEnd_ : out_ > limit() - bytes) [[unlikely]]
             sendLines();
         return out_;
     }
@@ -233,6 +245,7 @@ public:
 private:
     static constexpr std::size_t kLine = 64;
     static constexpr std::size_t kCheckedBytes = 4096;
+    static constexpr std::size_t kSmallItem = 24;
     static_assert(kCheckedBytes >= kMaxItem + kLine);
     static constexpr std::size_t kStageBytes = kCheckedBytes + kUncheckedRoom;
     void sendLines();
@@ -267,6 +280,7 @@ private:
     std::size_t sent_ = 0;  // bytes of the storage filled: whole lines until sendAll
     alignas(kLine) char stage_[kStageBytes];
     char* out_ = stage_;
+    char* const smallEnd_ = stage_ + kCheckedBytes - kSmallItem;  // room(kSmallItem) passes up to here
     std::size_t clearedBytes_ = 0;
 };
 

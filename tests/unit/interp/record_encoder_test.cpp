@@ -67,7 +67,8 @@ TEST(BlockEncoder, AStepOfManyWritesIsNeverTakenForARepeat) {
 // are jumps back and steps of no write. Halfway, a call runs some passes
 // in an activation of its own and returns: narrow heads do not carry the
 // zdd, the step that changes it says so among its writes (before or after
-// them), where heads in full give every step's.
+// them), where heads in full give every step's. Narrow heads carry the
+// low half of the trace's cursor, which passes 2^32 and starts again.
 TEST(BlockEncoder, RepeatedStepsEncodeAlikeEitherWay) {
     BlockEncoder::Layout layout;
     layout.moduleBase = {0, 0, 3, 3};
@@ -75,6 +76,7 @@ TEST(BlockEncoder, RepeatedStepsEncodeAlikeEitherWay) {
     layout.lineMapBytes = 1;
     layout.heapBytes = 4096;
     constexpr Address kCalledZdd = 512;
+    constexpr std::uint32_t kBufferLow = 0xffffff00u;
     struct Step {
         std::uint32_t quadruple;
         std::uint64_t traceAt;
@@ -102,11 +104,12 @@ TEST(BlockEncoder, RepeatedStepsEncodeAlikeEitherWay) {
             const Step& s = steps[i];
             char* out = stream->room(item::kHeadBytesAtMost);
             if (narrow && raw.steps != 0) {
-                putHalves(out, item::stepHeadOf(1, s.quadruple), static_cast<std::uint32_t>(s.traceAt));
+                putHalves(out, item::stepHeadOf(1, s.quadruple), static_cast<std::uint32_t>(kBufferLow + s.traceAt));
                 stream->moveTo(out + 8);
             } else {
                 stream->moveTo(putWideHead(out, {.module = 1, .quadruple = s.quadruple, .traceAt = s.traceAt,
-                                                 .traceBase = 0, .zdd = s.zdd, .resultsAt = 0}));
+                                                 .traceBase = 0, .zdd = s.zdd, .resultsAt = 0,
+                                                 .bufferLow = kBufferLow}));
             }
             const Address next = i + 1 < steps.size() ? steps[i + 1].zdd : s.zdd;
             const bool enters = narrow && next != s.zdd;
@@ -136,7 +139,8 @@ TEST(WriteStream, PutsTakenWithoutAskingPastACheckedItemReachTheChunkWhole) {
     auto stream = std::make_unique<WriteStream>();
     stream->attach(bytes);
     std::vector<std::uint64_t> expected;
-    for (std::uint32_t at = 0; stream->cursor() + 8 <= stream->limit(); at += 4) {
+    // Up to a small item from the limit: one more might send the stage on.
+    for (std::uint32_t at = 0; stream->cursor() + 32 <= stream->limit(); at += 4) {
         stream->value(at, item::sizeCode(4), at);
         expected.push_back(item::wordOf(item::kValue | item::sizeCode(4) << 2, at, at));
     }
