@@ -172,13 +172,18 @@ private:
     // the words past the text are not written, so they are the same
     // before and after; in the item they are past its count.
     void setShortCountedBytes(Address at, std::uint8_t* to, const void* from, std::uint8_t count) {
-        std::uint64_t before[2], after[2];
-        std::memcpy(before, to, sizeof before);
+        // Words one at a time, and the stream read before the copy: the
+        // compiler would go through memory for both otherwise.
+        WriteStream* const stream = stream_;
+        std::uint64_t low, high;
+        std::memcpy(&low, to, 8);
+        std::memcpy(&high, to + 8, 8);
         std::memmove(to + 1, from, count);
         *to = count;
-        std::memcpy(after, to, sizeof after);
-        if (((before[0] ^ after[0]) | (before[1] ^ after[1])) != 0)
-            stream_->shortItem(at, count + 1u, after[0], after[1]);
+        std::uint64_t newLow, newHigh;
+        std::memcpy(&newLow, to, 8);
+        std::memcpy(&newHigh, to + 8, 8);
+        if (((low ^ newLow) | (high ^ newHigh)) != 0) stream->shortItem(at, count + 1u, newLow, newHigh);
     }
     using Granule = std::uint32_t;
     static Granule granulesFor(std::size_t bytes);
