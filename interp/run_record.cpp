@@ -267,14 +267,21 @@ void RunRecorder::handOver() {
 
 // Every chunk handed over is encoded first.
 void RunRecorder::stopEncoders() {
-    stopped_.store(true, std::memory_order_release);
+    askEncodersToStop();
+    for (Doorbell& encoder : encoders_)
+        if (encoder.thread.joinable()) encoder.thread.join();
+    noteFailure();
+}
+
+// No chunk comes after those handed over: each encoder ends once it has
+// encoded its own.
+void RunRecorder::askEncodersToStop() {
+    if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
     for (Doorbell& encoder : encoders_) {
         if (!encoder.thread.joinable()) continue;
         encoder.rings.fetch_add(1, std::memory_order_release);
         cutNaps(encoder.rings);
-        encoder.thread.join();
     }
-    noteFailure();
 }
 
 void RunRecorder::noteFailure() {
@@ -283,9 +290,11 @@ void RunRecorder::noteFailure() {
     failure_ = writeFailure_;
 }
 
-// The last chunk goes to its encoder at once, when the run has encoders:
-// its block is encoded and written while the trace's last bytes go to the
-// disk, not after.
+// The last chunk goes to its encoder at once, when the run has encoders,
+// and they are asked to stop: its block is encoded and written, and they
+// wake and end, while the trace's last bytes go to the disk, not after
+// (waking a thread that sleeps takes a virtual machine a good part of a
+// millisecond).
 void RunRecorder::endRun(Execution& x) {
     if (heap_ == nullptr || ended_) return;
     heap_->logWritesTo(nullptr);
@@ -295,7 +304,9 @@ void RunRecorder::endRun(Execution& x) {
     syncChunk(x.steps);
     if (open_) closeChunk(x.traceFile.bytesWritten(), x.results.bytesWritten(), true);
     ended_ = true;
-    if (chunksHanded_ != 0 && chunk_.steps != 0) handOver();
+    if (chunksHanded_ == 0) return;
+    if (chunk_.steps != 0) handOver();
+    askEncodersToStop();
 }
 
 void RunRecorder::finish(Execution& x) {

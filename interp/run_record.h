@@ -92,6 +92,7 @@ private:
     void closeChunk(std::uint64_t traceEnd, std::uint64_t resultsEnd, bool last);
     void handOver();
     void stopEncoders();
+    void askEncodersToStop();
     void noteFailure();
     void tellFailure();
 
