@@ -112,7 +112,9 @@ inline std::size_t itemBytes(std::uint64_t word) {
 }  // namespace item
 
 // A chunk's storage: whole cache lines, so that the stage's lines are the
-// chunk's.
+// chunk's; not zeroed when it grows, as the stream writes every byte the
+// encoders use (their copies in whole words read some past the items, and
+// write over what they copied).
 template <typename T>
 struct LineAllocator {
     using value_type = T;
@@ -122,6 +124,10 @@ struct LineAllocator {
     LineAllocator(const LineAllocator<U>&) {}
     T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
     void deallocate(T* p, std::size_t) { ::operator delete(p, kAlignment); }
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
     template <typename U>
     bool operator==(const LineAllocator<U>&) const { return true; }
 };
