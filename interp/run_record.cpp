@@ -5,6 +5,7 @@
 #include "interp/run_record.h"
 
 #include <linux/futex.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -149,6 +150,16 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath, unsigned en
     if (encoders == 0) encoders = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
     encoderCount_ = std::min<std::uint32_t>(encoders, kMaxEncoders);
     ringChunks_ = ringChunksFor(encoderCount_);
+    // The ring's storage is made now, and its pages are faulted in by the
+    // first encoder (faultInStorage): the first touch of a page costs a
+    // virtual machine some microseconds, which the run would pay for
+    // every page of every chunk the first time round.
+    storageToFault_.clear();
+    for (std::uint32_t n = 0; n <= ringChunks_; ++n) {
+        ChunkBytes& storage = n == ringChunks_ ? chunk_.bytes : ring_[n].chunk.bytes;
+        WriteStream::prepare(storage);
+        storageToFault_.push_back({storage.data(), storage.size()});
+    }
 
     std::string bytes(fmt::kMagic, sizeof fmt::kMagic);
     fmt::putPlain(bytes, static_cast<std::uint32_t>(header.size()));
@@ -357,6 +368,7 @@ void RunRecorder::tellFailure() {
 void RunRecorder::encoderLoop(std::uint32_t e) {
     // Naps end when asked, not up to the kernel's usual 50 µs later.
     ::prctl(PR_SET_TIMERSLACK, 10000UL, 0UL, 0UL, 0UL);
+    if (e == 0) faultInStorage();
     BlockEncoder encoder(layout_);
     for (std::uint64_t block = e;; block += encoderCount_) {
         for (std::uint64_t n = block * kChunksPerBlock;; ++n) {
@@ -368,6 +380,21 @@ void RunRecorder::encoderLoop(std::uint32_t e) {
             break;
         }
     }
+}
+
+// Asks the kernel for the pages of the ring's storage as start made it,
+// without writing them: the run may be filling some already (or have let
+// one go, which the allocator still holds). Where the kernel cannot, the
+// run faults them in itself, as it would anyway.
+void RunRecorder::faultInStorage() const {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    for (const auto& [at, bytes] : storageToFault_) {
+        const auto start = reinterpret_cast<std::uintptr_t>(at);
+        const std::uintptr_t first = (start + page - 1) & ~(page - 1), end = (start + bytes) & ~(page - 1);
+        if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    }
+#endif
 }
 
 bool RunRecorder::waitForChunk(std::uint32_t e, std::uint64_t n) {

@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "compiler/limits.h"
@@ -99,6 +100,7 @@ private:
     // On an encoder's side: encoder `e` of encoderCount_ takes the blocks
     // e, e + encoderCount_, ...
     void encoderLoop(std::uint32_t e);
+    void faultInStorage() const;
     // Waits until chunk n is handed over; false when the run stopped first.
     bool waitForChunk(std::uint32_t e, std::uint64_t n);
     void release(std::uint64_t n);
@@ -144,6 +146,8 @@ private:
     std::uint64_t chunksHanded_ = 0;
 
     BlockEncoder::Layout layout_;  // read by every encoder once they start
+    // The ring's storage as start made it, for the first encoder to fault in.
+    std::vector<std::pair<char*, std::size_t>> storageToFault_;
 
     // Shared with the encoders. Chunk n is in the slot n % ringChunks_ from
     // when handed_ passes n until the slot's uses passes n / ringChunks_.

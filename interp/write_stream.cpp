@@ -44,8 +44,12 @@ void sendLinesPastCaches(char* to, const char* from, std::size_t bytes) {
 
 }  // namespace
 
-void WriteStream::attach(ChunkBytes& storage) {
+void WriteStream::prepare(ChunkBytes& storage) {
     if (storage.size() < kFirstRoom) storage.resize(kFirstRoom);
+}
+
+void WriteStream::attach(ChunkBytes& storage) {
+    prepare(storage);
     storage_ = &storage;
     sent_ = 0;
     out_ = stage_;

@@ -176,6 +176,8 @@ public:
 
     // Items go to `storage` from its start; it grows as they need.
     void attach(ChunkBytes& storage);
+    // Gives `storage` the room attach gives it first.
+    static void prepare(ChunkBytes& storage);
     // Room for `bytes` (at most kMaxItem) more at cursor(), the stage's
     // whole lines sent to the chunk if need be.
     char* room(std::size_t bytes) {

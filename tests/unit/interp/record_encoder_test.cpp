@@ -30,7 +30,7 @@ RawChunk chunkOf(std::initializer_list<RawStep> steps, std::uint64_t traceEnd) {
     for (const RawStep& s : steps) {
         char* out = stream->room(item::kHeadBytesAtMost);
         stream->moveTo(putWideHead(out, {.module = 1, .quadruple = s.quadruple, .traceAt = s.traceAt,
-                                         .traceBase = s.traceAt, .zdd = kZdd, .resultsAt = 0}));
+                                         .traceBase = s.traceAt, .zdd = kZdd, .resultsAt = 0, .bufferLow = 0}));
         for (std::uint32_t w = 0; w < s.writes; ++w) stream->value(kZdd + 8 * w, item::sizeCode(2), w);
         ++raw.steps;
     }
