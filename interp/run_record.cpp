@@ -304,8 +304,8 @@ void RunRecorder::noteFailure() {
 // The last chunk goes to its encoder at once, when the run has encoders,
 // and they are asked to stop: its block is encoded and written, and they
 // wake and end, while the trace's last bytes go to the disk, not after
-// (waking a thread that sleeps takes a virtual machine a good part of a
-// millisecond).
+// (waking a thread that sleeps takes a virtual machine some hundreds of
+// microseconds).
 void RunRecorder::endRun(Execution& x) {
     if (heap_ == nullptr || ended_) return;
     heap_->logWritesTo(nullptr);
