@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times kelrun on CPU-heavy Q programs (nested loops, recursion, strings),
-# headless, the best of 40 runs each (ROUNDS to change it), and compares
+# headless, the best of 120 runs each (ROUNDS to change it), and compares
 # it with the time cat takes to write a file of the same size as the trace
 # kelrun produced: the trace is the work, so kelrun should run at the speed
 # of writing it (target: a ratio of at most 1.3). Prints, per program, the
@@ -16,7 +16,9 @@
 # median, over the rounds, of the ratio of two runs of the same round: on
 # a machine whose speed wanders (a virtual one, sharing its cores), runs
 # side by side are slowed alike, where the best of each series may come
-# from different moments.
+# from different moments. Forty rounds were too few for that median on a
+# busy virtual machine: three series of the same build, one after the
+# other, gave the nested loops +1.5, +14.7 and -5.7 %.
 set -eu
 bin=$(cd "$1" && pwd)
 programs=$(cd "$(dirname "$0")/programs" && pwd)
@@ -33,7 +35,7 @@ now() { date +%s%N; }
 # with the recorded one from round to round, so that none always follows
 # the same. Each starts with the earlier runs' files on the disk (sync), so
 # that none pays for writing back another's.
-rounds=${ROUNDS:-40}
+rounds=${ROUNDS:-120}
 time_once() {  # command...: the wall time in nanoseconds
   local start end
   rm -f finte.klq finte.klx Resultats.klq copy.klq
