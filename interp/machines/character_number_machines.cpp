@@ -107,9 +107,8 @@ void readNumber(Execution& x, const Instruction& in) {
 // "Nbrcar", "Nbrnombre" (machine, 0, result).
 void elementCount(Execution& x, const Instruction& in) {
     const Address descriptor = machineOf(x, in.a, in.num);
-    const Address cell = x.memory.ensureIntegerCell(x.memory.objectContent(in.c));
-    x.heap.setInteger(cell, x.heap.integer(descriptor + kCount));
-    x.memory.storeWord(in.c, cell);
+    const std::int16_t count = x.heap.integer(descriptor + kCount);
+    x.memory.storeWord(in.c, x.memory.integerResultCell(x.memory.objectContent(in.c), count));
 }
 
 }  // namespace

@@ -211,9 +211,7 @@ void header(Execution& x, const Instruction& in) {
 void fileQuestion(Execution& x, const Instruction& in) {
     OpenFile f = openFile(x, in.a, in.num);
     const long answer = in.op == Op::NextBlock ? recordCount(f.descriptor, f.disk) + 1 : (f.disk.atEnd() ? 1 : 0);
-    const Address cell = x.memory.ensureIntegerCell(x.memory.objectContent(in.c));
-    x.heap.setInteger(cell, wrap16(answer));
-    x.memory.storeWord(in.c, cell);
+    x.memory.storeWord(in.c, x.memory.integerResultCell(x.memory.objectContent(in.c), wrap16(answer)));
 }
 
 // "Fermer" (0, 0, file): the header back to the disk, then the slot freed.
