@@ -150,16 +150,6 @@ bool RunRecorder::start(Execution& x, const std::string& sourcePath, unsigned en
     if (encoders == 0) encoders = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
     encoderCount_ = std::min<std::uint32_t>(encoders, kMaxEncoders);
     ringChunks_ = ringChunksFor(encoderCount_);
-    // The ring's storage is made now, and its pages are faulted in by the
-    // first encoder (faultInStorage): the first touch of a page costs a
-    // virtual machine some microseconds, which the run would pay for
-    // every page of every chunk the first time round.
-    storageToFault_.clear();
-    for (std::uint32_t n = 0; n <= ringChunks_; ++n) {
-        ChunkBytes& storage = n == ringChunks_ ? chunk_.bytes : ring_[n].chunk.bytes;
-        WriteStream::prepare(storage);
-        storageToFault_.push_back({storage.data(), storage.size()});
-    }
 
     std::string bytes(fmt::kMagic, sizeof fmt::kMagic);
     fmt::putPlain(bytes, static_cast<std::uint32_t>(header.size()));
@@ -256,7 +246,10 @@ void RunRecorder::closeChunk(std::uint64_t traceEnd, std::uint64_t resultsEnd, b
 void RunRecorder::handOver() {
     const std::uint64_t n = chunksHanded_;
     const std::uint32_t e = encoderOf(n);
-    if (!encoders_[e].thread.joinable()) encoders_[e].thread = std::thread([this, e] { encoderLoop(e); });
+    if (!encoders_[e].thread.joinable()) {
+        if (n == 0) prepareRing();
+        encoders_[e].thread = std::thread([this, e] { encoderLoop(e); });
+    }
     Slot& slot = ring_[n % ringChunks_];
     const auto use = static_cast<std::uint32_t>(n / ringChunks_);
     for (std::uint32_t done = slot.uses.load(std::memory_order_acquire); done != use;
@@ -274,6 +267,20 @@ void RunRecorder::handOver() {
     chunk_.steps = 0;
     open_ = false;
     stream_.attach(chunk_.bytes);
+}
+
+// The ring's storage, made when the first chunk is handed over (a run of
+// less than a chunk needs none), its pages then faulted in by the first
+// encoder (faultInStorage): the first touch of a page costs a virtual
+// machine some microseconds, which the run would pay for every page of
+// every chunk the first time round.
+void RunRecorder::prepareRing() {
+    storageToFault_.clear();
+    for (std::uint32_t n = 0; n < ringChunks_; ++n) {
+        ChunkBytes& storage = ring_[n].chunk.bytes;
+        WriteStream::prepare(storage);
+        storageToFault_.push_back({storage.data(), storage.size()});
+    }
 }
 
 // Every chunk handed over is encoded first.
@@ -382,10 +389,10 @@ void RunRecorder::encoderLoop(std::uint32_t e) {
     }
 }
 
-// Asks the kernel for the pages of the ring's storage as start made it,
-// without writing them: the run may be filling some already (or have let
-// one go, which the allocator still holds). Where the kernel cannot, the
-// run faults them in itself, as it would anyway.
+// Asks the kernel for the pages of the ring's storage as prepareRing made
+// it, without writing them: the run may be filling some already (or have
+// let one go, which the allocator still holds). Where the kernel cannot,
+// the run faults them in itself, as it would anyway.
 void RunRecorder::faultInStorage() const {
 #ifdef MADV_POPULATE_WRITE
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));

@@ -92,6 +92,7 @@ private:
     void startChunk();
     void closeChunk(std::uint64_t traceEnd, std::uint64_t resultsEnd, bool last);
     void handOver();
+    void prepareRing();
     void stopEncoders();
     void askEncodersToStop();
     void noteFailure();
@@ -146,7 +147,8 @@ private:
     std::uint64_t chunksHanded_ = 0;
 
     BlockEncoder::Layout layout_;  // read by every encoder once they start
-    // The ring's storage as start made it, for the first encoder to fault in.
+    // The ring's storage as prepareRing made it, for the first encoder to
+    // fault in.
     std::vector<std::pair<char*, std::size_t>> storageToFault_;
 
     // Shared with the encoders. Chunk n is in the slot n % ringChunks_ from
